@@ -1,0 +1,57 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/ref.h"
+
+namespace resonel {
+
+enum class LogLevel { Info, Warning, Error, Assertion, Exception };
+
+std::string_view NameOf(LogLevel level);
+
+// The message of an exception, whatever its type.
+std::string Describe(const std::exception_ptr& exception);
+
+// Lines go to standard error and to the listeners. Any thread may write; a listener hears the lines of the
+// thread that added it.
+class Log {
+ public:
+  using Listener = std::function<void(LogLevel, std::string_view)>;
+
+  template <typename... Args>
+  static void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+  }
+  template <typename... Args>
+  static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+  }
+  template <typename... Args>
+  static void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+  }
+  static void Exception(const std::exception_ptr& exception);
+  static void Write(LogLevel level, std::string_view message);
+
+  static void Listen(const Trackable& owner, Listener listener);
+  // Lines below this level reach the listeners only. Warning at first.
+  static void PrintFrom(LogLevel level);
+};
+
+// Runs `action` and logs what it throws: one faulty callback must not stop the frame.
+template <typename Action>
+void LogFailure(Action&& action) {
+  try {
+    action();
+  } catch (...) {
+    Log::Exception(std::current_exception());
+  }
+}
+
+}  // namespace resonel

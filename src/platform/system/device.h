@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/async/event.h"
+
+namespace resonel::platform {
+
+// What differs from one distribution of the app to the next. The defaults lead nowhere.
+struct AppSettings {
+  std::string store_host = "store.resonel.example";
+  std::string package_identifier = "example.resonel.app";
+  std::string support_address = "support@resonel.example";
+  std::string partner_keywords[2] = {"partner-one.example", "partner-two.example"};
+  // Adds the developer overlay, the hidden panel and the error box to the scenes.
+  bool dev_tools = false;
+
+  std::string StorePage() const {
+    return "https://" + store_host + "/store/apps/details?id=" + package_identifier;
+  }
+};
+
+// The app's surroundings: where it keeps its files, how it was started, and the ways out of it.
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  std::string app_version;
+  std::filesystem::path data_folder;
+  AppSettings settings;
+  // The link the app was started with, or an empty text.
+  std::string launch_link;
+  // A link that arrives while the app runs.
+  Event<const std::string&> link_received;
+
+  // Whether the backend can be reached.
+  virtual bool Online() const = 0;
+
+  // Hands an https, http, mailto or market address to the system. Anything else is logged and ignored.
+  void OpenAddress(const std::string& address);
+
+ private:
+  virtual void Open(const std::string& address) = 0;
+};
+
+}  // namespace resonel::platform
