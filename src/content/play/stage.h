@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/physics/rigid_body.h"
+#include "engine/render/world/camera.h"
+#include "engine/render/world/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "sessions/play/spawner.h"
+
+namespace resonel::content {
+
+// The three-dimensional half of the play scene. At every screen shape the crystal and the bowl stay between
+// kTop and kBottom, which leaves room for a title above them and for controls below.
+struct Stage {
+  // Fractions of the screen's height, from its lower edge.
+  static constexpr float kTop = 0.78f;
+  static constexpr float kBottom = 0.40f;
+  // The TiltManager::forceKoeficient that gives this bowl a gentle sway.
+  static constexpr float kIntroForce = 90;
+
+  render::Camera& camera;  // the main camera
+  physics::RigidBody& bowl;
+  render::MeshRenderer& crystal;
+  Spawner& spawner;
+};
+
+// Adds the camera, the night sky, the bowl on its spring, the crystal, and the spawner with its gems and
+// whooshes.
+Stage BuildStage(Object& root);
+
+}  // namespace resonel::content
