@@ -60,6 +60,7 @@ class Component : public Trackable {
   bool Takes(Step step) const { return !(skipped_steps_ & 1 << static_cast<int>(step)); }
   void Create();
   void UpdateLiveness();
+  void Disable();
   void Retire();
 
   Object* object_ = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <bitset>
-#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -65,8 +64,8 @@ class Input {
   std::span<const InputEvent> events() const { return events_; }
   std::span<const Touch> touches() const { return touches_; }  // oldest first
   Vec2 pointer_position() const { return pointer_position_; }
-  bool Held(Key key) const { return held_[static_cast<size_t>(key)]; }
-  bool Released(Key key) const { return released_[static_cast<size_t>(key)]; }
+  bool Held(Key key) const { return (held_ & ~consumed_)[static_cast<size_t>(key)]; }
+  bool Released(Key key) const { return (released_ & ~consumed_)[static_cast<size_t>(key)]; }
   // Hides this press of the key, with its release, from Held and Released: a control has used it.
   void Consume(Key key);
 

@@ -38,8 +38,7 @@ class Scenes {
   // A new object at the top of the active scene.
   Object& Create(std::string name);
   // Builds the template, lets `prepare` place or adjust the copy, and only then wakes its components.
-  Object& Instantiate(const Template& recipe, Object* parent = nullptr,
-                      const std::function<void(Object&)>& prepare = nullptr);
+  Object& Instantiate(const Template& recipe, Object* parent = nullptr, const Builder& prepare = nullptr);
 
   // The active scene's objects, then the kept ones; parents first.
   std::vector<Object*> AllObjects(Inactive inactive = Inactive::Skip) const;
@@ -70,6 +69,7 @@ class Scenes {
   using Step = Component::Step;
 
   void StructureChanged();
+  void BuildAsleep(Object& object, const Builder& build);
   void ActivatePendingScene();
   void RunFirstFrames();
   void RunPhysicsSteps() { RunStep(Step::Physics, &Component::OnPhysicsStep); }
@@ -82,7 +82,8 @@ class Scenes {
   void DestroyDoomed();
   void DestroyChildrenOf(Object& root);
   void DestroyEverything();
-  static void Retire(Object& object);
+  void Remove(Component& component);
+  static void Retire(const std::vector<Ref<Object>>& objects);
 
   std::map<std::string, Builder> builders_;
   std::shared_ptr<SceneLoad> pending_;

@@ -43,6 +43,8 @@ class Time {
  public:
   static constexpr float kPhysicsStep = 1.f / 50;
   static constexpr float kLongestStep = 1.f / 3;
+  // A wait that rounding leaves this short of its end is over: thirty frames make half a second.
+  static constexpr double kTolerance = 1e-5;
 
   // This frame's step in scaled time; kPhysicsStep inside a physics step.
   static float Step();

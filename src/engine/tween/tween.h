@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -32,10 +33,11 @@ class Tween {
   template <typename Owner, typename Get, typename Set>
   static Tween To(Owner& owner, Get get, Set set,
                   std::remove_cvref_t<std::invoke_result_t<Get, Owner&>> target, float seconds) {
-    return Progress(owner, seconds, [&owner, get, set, target, from = target, begun = false](float t) mutable {
-      if (!std::exchange(begun, true)) from = std::invoke(get, owner);
-      std::invoke(set, owner, t == 1 ? target : Lerp(from, target, t));
-    });
+    return Progress(owner, seconds,
+                    [&owner, get, set, target, from = target, begun = false](float t) mutable {
+                      if (!std::exchange(begun, true)) from = std::invoke(get, owner);
+                      std::invoke(set, owner, t == 1 ? target : Lerp(from, target, t));
+                    });
   }
 
   // Calls `action` in the next tween step, or after a delay.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/async/event.h"
@@ -34,8 +35,9 @@ class Device {
   // A link that arrives while the app runs.
   Event<const std::string&> link_received;
 
-  // Whether the backend can be reached.
-  virtual bool Online() const = 0;
+  // Whether the backend can be reached; without a probe it always can.
+  bool Online() const { return !reachability || reachability(); }
+  std::function<bool()> reachability;
 
   // Hands an https, http, mailto or market address to the system. Anything else is logged and ignored.
   void OpenAddress(const std::string& address);

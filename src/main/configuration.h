@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "platform/system/device.h"
+
+namespace resonel {
+
+// Everything that can be chosen from outside, by the configuration file and the command line.
+struct Configuration {
+  std::filesystem::path data_folder;
+  platform::AppSettings app;
+
+  // The hosted backend's address. Without one the backend runs inside the app, in `backend_folder`, or else
+  // inside the data folder.
+  std::string backend_url;
+  std::filesystem::path backend_folder;
+};
+
+// A mistake in the configuration file. The message names the file and the line.
+struct ConfigurationError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Overrides what the TOML file sets.
+void ReadConfigurationFile(const std::filesystem::path& file, Configuration& configuration);
+
+std::filesystem::path DefaultConfigurationFile();
+std::filesystem::path DefaultDataFolder();
+
+}  // namespace resonel

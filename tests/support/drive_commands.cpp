@@ -1,0 +1,101 @@
+#include "support/drive_commands.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace resonel {
+namespace {
+
+using Answer = nlohmann::ordered_json;
+
+// The words of a command, taken from the left.
+class Words {
+ public:
+  explicit Words(const std::string& line) : line_(line) {}
+
+  std::string Word() {
+    std::string word;
+    if (!(line_ >> word)) throw DriverError("An argument is missing.");
+    return word;
+  }
+
+  double Number() {
+    const std::string word = Word();
+    double number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || *end || !std::isfinite(number)) throw DriverError(word + " is not a number.");
+    return number;
+  }
+
+  double Duration() {
+    constexpr double kLongest = 366 * 24 * 3600;
+    const double seconds = Number();
+    if (seconds < 0 || seconds > kLongest) throw DriverError("A duration lies between 0 and a year.");
+    return seconds;
+  }
+
+  // True for `yes`, false for `no`.
+  bool Choice(std::string_view yes, std::string_view no) {
+    const std::string word = Word();
+    if (word != yes && word != no) throw DriverError(fmt::format("Expected {} or {}.", yes, no));
+    return word == yes;
+  }
+
+  std::string Rest() {
+    std::string rest;
+    line_.ignore();  // the space after the last word
+    std::getline(line_, rest);
+    return rest;
+  }
+
+ private:
+  std::istringstream line_;
+};
+
+Answer State(Driver& driver) {
+  Answer state;
+  state["running"] = driver.running();
+  state["scene"] = driver.scene();
+
+  state["errors"] = driver.TakeErrors();
+  return state;
+}
+
+const std::map<std::string, void (*)(Driver&, Words&)> kCommands = {
+    {"wait", [](Driver& driver, Words& words) { driver.Wait(words.Duration()); }},
+    {"back", [](Driver& driver, Words&) { driver.Back(); }},
+    {"background", [](Driver& driver, Words&) { driver.Background(); }},
+    {"foreground", [](Driver& driver, Words&) { driver.Foreground(); }},
+
+    {"quit", [](Driver& driver, Words&) { driver.Quit(); }},
+    {"kill",
+     [](Driver&, Words&) {
+       std::puts(R"({"ok":true})");
+       std::fflush(stdout);
+       std::_Exit(EXIT_SUCCESS);
+     }},
+};
+
+}  // namespace
+
+std::string RunCommand(Driver& driver, const std::string& line) {
+  Answer answer = {{"ok", true}};
+  try {
+    Words words(line);
+    const std::string name = words.Word();
+    if (name == "state") {
+      answer.update(State(driver));
+    } else if (const auto command = kCommands.find(name); command != kCommands.end()) {
+      command->second(driver, words);
+    } else {
+      throw DriverError("There is no command " + name + ".");
+    }
+  } catch (const std::exception& error) {
+    answer = {{"ok", false}, {"error", error.what()}};
+  }
+  return answer.dump(-1, ' ', /*ensure_ascii=*/false, Answer::error_handler_t::replace);
+}
+
+}  // namespace resonel

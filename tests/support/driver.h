@@ -1,0 +1,107 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/scene/engine.h"
+#include "main/configuration.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+#include "support/virtual_time.h"
+
+namespace resonel {
+
+// A command could not be carried out, such as a tap on a control that no press would reach.
+struct DriverError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+  // Without a data folder the driver makes a temporary one. With a backend address, time is real.
+  Configuration configuration;
+  UtcTime now = kTestStart;
+  uint64_t seed = 1;
+  glm::ivec2 size{450, 975};
+  Display::Insets insets;
+  std::string link;
+  // Where the app starts: in `scene`, a test's own, or else in the scene of this name, or else as shipped.
+  Scenes::Builder scene;
+  std::string first_scene;
+};
+
+// Records the addresses it is asked to open.
+class ScriptedDevice final : public platform::Device {
+ public:
+  std::vector<std::string> opened;
+
+ private:
+  void Open(const std::string& address) override { opened.push_back(address); }
+};
+
+// Uses the whole app as a person does: it presses what is on the screen and reads what is on the screen. Only
+// the clock, the seed, the input and the device's answers are scripted.
+//
+// The app starts with the first wait, so conditions set before that hold from the start. Destroying a driver
+// that has not quit is a kill: nothing gets to save itself.
+class Driver {
+ public:
+  explicit Driver(DriverOptions options = {});
+  ~Driver();
+
+  // ---- Time and the app's life
+
+  void Wait(double seconds) { Frames(FramesIn(seconds)); }
+  void Frames(int count);
+  // Throws when the condition does not come true in time.
+  void WaitUntil(const std::function<bool()>& condition, double limit_seconds = 30);
+  // Until that scene is active and has faded in.
+  void WaitForScene(const std::string& name);
+  void Back();
+  void Background() { engine_.SetPaused(true); }
+  void Foreground() { engine_.SetPaused(false); }
+  // As closing the window does.
+  void Quit() { engine_.Shutdown(); }
+
+  bool running() const { return engine_.running(); }
+  const std::string& scene() { return engine_.scenes().active_name(); }
+
+  // ---- The screen
+
+  // ---- The record and the settings
+
+  // ---- The backend
+
+  // ---- Pictures
+
+  // ---- Sound
+
+  // ---- Analytics and notifications
+
+  // ---- Behind the scenes
+
+  Engine& engine() { return engine_; }
+  ScriptedDevice& device() { return *device_; }
+  LogCapture& log() { return log_; }
+  const std::filesystem::path& data_folder() const { return options_.configuration.data_folder; }
+  // The error lines logged since the last call.
+  std::vector<std::string> TakeErrors() { return log_.TakeErrors(); }
+
+ private:
+  bool RealTime() const { return !options_.configuration.backend_url.empty(); }
+  void StartOnce();
+
+  DriverOptions options_;
+  std::optional<TemporaryFolder> own_folder_;
+  LogCapture log_;
+  ManualTime virtual_time_;
+  SystemTime real_time_;
+  std::shared_ptr<ScriptedDevice> device_ = std::make_shared<ScriptedDevice>();
+  Engine engine_;
+  bool started_ = false;
+};
+
+}  // namespace resonel
