@@ -14,6 +14,8 @@ struct AppSettings {
   std::string package_identifier = "example.resonel.app";
   std::string support_address = "support@resonel.example";
   std::string partner_keywords[2] = {"partner-one.example", "partner-two.example"};
+  // The app's OpenID Connect client; the embedded backend needs none.
+  std::string google_client_id;
   // Adds the developer overlay, the hidden panel and the error box to the scenes.
   bool dev_tools = false;
 
