@@ -1,0 +1,93 @@
+#include "platform/files/disk_file_system.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace resonel::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+ public:
+  OpenFile(const fs::path& path, int flags, FileMode mode = FileMode::Private) : path_(path) {
+    descriptor_ = Call("open", [&] { return open(path.c_str(), flags | O_CLOEXEC, static_cast<int>(mode)); });
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() { close(descriptor_); }
+
+  std::string ReadAll() {
+    std::string bytes;
+    char block[1 << 16];
+    while (const size_t count = Call("read", [&] { return read(descriptor_, block, sizeof block); })) {
+      bytes.append(block, count);
+    }
+    return bytes;
+  }
+
+  void WriteAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+      bytes.remove_prefix(Call("write", [&] { return write(descriptor_, bytes.data(), bytes.size()); }));
+    }
+  }
+
+  void Sync() {
+    Call("sync", [&] { return fsync(descriptor_); });
+  }
+
+ private:
+  template <typename SystemCall>
+  ssize_t Call(std::string_view verb, SystemCall call) const {
+    for (;;) {
+      if (const ssize_t result = call(); result >= 0) return result;
+      if (const int error = errno; error != EINTR) {
+        throw std::system_error(error, std::generic_category(),
+                                "Cannot " + std::string(verb) + " " + path_.string());
+      }
+    }
+  }
+
+  const fs::path& path_;
+  int descriptor_;
+};
+
+}  // namespace
+
+bool DiskFileSystem::Exists(const Path& path) const { return fs::exists(path); }
+
+bool DiskFileSystem::IsFolder(const Path& path) const { return fs::is_directory(path); }
+
+std::optional<std::string> DiskFileSystem::Read(const Path& file) const {
+  if (!Exists(file)) return std::nullopt;
+  return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+uintmax_t DiskFileSystem::Size(const Path& file) const { return Exists(file) ? fs::file_size(file) : 0; }
+
+std::vector<fs::path> DiskFileSystem::List(const Path& folder) const {
+  std::vector<Path> paths(fs::directory_iterator(folder), fs::directory_iterator{});
+  std::ranges::sort(paths);
+  return paths;
+}
+
+void DiskFileSystem::Write(const Path& file, std::string_view bytes, FileMode mode) {
+  OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC, mode).WriteAll(bytes);
+}
+
+void DiskFileSystem::Append(const Path& file, std::string_view bytes, FileMode mode) {
+  OpenFile(file, O_WRONLY | O_CREAT | O_APPEND, mode).WriteAll(bytes);
+}
+
+void DiskFileSystem::Sync(const Path& path) { OpenFile(path, O_RDONLY).Sync(); }
+
+void DiskFileSystem::Rename(const Path& from, const Path& to) { fs::rename(from, to); }
+
+void DiskFileSystem::Remove(const Path& path) { fs::remove_all(path); }
+
+void DiskFileSystem::CreateFolder(const Path& folder) { fs::create_directories(folder); }
+
+}  // namespace resonel::platform

@@ -1,0 +1,150 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/json/json.h"
+
+namespace resonel::platform {
+namespace {
+
+// Rewrites 'single-quoted' strings in the standard form and leaves everything else as it is.
+std::string WithDoubleQuotes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  char open_quote = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (open_quote ? c == open_quote : c == '"' || c == '\'') {
+      open_quote = open_quote ? 0 : c;
+      out += '"';
+    } else if (open_quote && c == '\\' && i + 1 < text.size()) {
+      if (text[++i] != '\'') out += '\\';
+      out += text[i];
+    } else {
+      if (c == '"') out += '\\';
+      out += c;
+    }
+  }
+  return out;
+}
+
+class TreeBuilder final : public nlohmann::json::json_sax_t {
+ public:
+  Json TakeRoot() { return std::move(root_); }
+
+  bool null() override { return Add(nullptr); }
+  bool boolean(bool flag) override { return Add(flag); }
+  bool number_integer(int64_t number) override { return Add(number); }
+  bool number_unsigned(uint64_t number) override {
+    return number <= INT64_MAX ? Add(number) : Add(static_cast<double>(number));
+  }
+  bool number_float(double number, const std::string&) override { return Add(number); }
+  bool string(std::string& text) override { return Add(std::move(text)); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(size_t) override { return Open(Json::Object()); }
+  bool start_array(size_t) override { return Open(Json::Array()); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool key(std::string& key) override {
+    key_ = std::move(key);
+    return true;
+  }
+  bool parse_error(size_t position, const std::string&, const nlohmann::json::exception&) override {
+    // The library's own message quotes the input, which may hold a secret.
+    throw JsonError(fmt::format("The text is not valid JSON at byte {}.", position));
+  }
+
+ private:
+  Json& Place(Json value) {
+    if (open_.empty()) return root_ = std::move(value);
+    Json& parent = *open_.back();
+    return parent.IsArray() ? parent.AsArray().emplace_back(std::move(value))
+                            : parent.Set(std::move(key_), std::move(value));
+  }
+  bool Add(Json value) {
+    Place(std::move(value));
+    return true;
+  }
+  bool Open(Json container) {
+    if (open_.size() == Json::kMaxDepth) throw JsonError("The JSON is nested too deeply.");
+    open_.push_back(&Place(std::move(container)));
+    return true;
+  }
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+
+  Json root_;
+  std::vector<Json*> open_;  // only the innermost grows, so the others stay where they are
+  std::string key_;
+};
+
+void DumpString(const std::string& text, std::string& out) {
+  const auto plain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+  if (std::ranges::all_of(text, plain)) {
+    out.append(1, '"').append(text).append(1, '"');
+  } else {
+    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+}
+
+}  // namespace
+
+Json Json::Parse(std::string_view text) {
+  // The library would take a NUL byte for the end of the text.
+  if (text.find('\0') != text.npos) throw JsonError("The text is not valid JSON: it holds a NUL byte.");
+  std::string standard;
+  if (text.find('\'') != text.npos) text = standard = WithDoubleQuotes(text);
+  TreeBuilder builder;
+  nlohmann::json::sax_parse(text, &builder);
+  return builder.TakeRoot();
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+  try {
+    return Parse(text);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
+std::string Json::Dump() const {
+  std::string out;
+  DumpTo(out);
+  return out;
+}
+
+void Json::DumpTo(std::string& out) const {
+  const char* separator = "";
+  if (IsObject()) {
+    out += '{';
+    for (const auto& [key, member] : AsObject()) {
+      out += std::exchange(separator, ",");
+      DumpString(key, out);
+      out += ':';
+      member.DumpTo(out);
+    }
+    out += '}';
+  } else if (IsArray()) {
+    out += '[';
+    for (const Json& item : AsArray()) {
+      out += std::exchange(separator, ",");
+      item.DumpTo(out);
+    }
+    out += ']';
+  } else if (IsString()) {
+    DumpString(AsString(), out);
+  } else if (IsInt()) {
+    out += fmt::format_int(AsInt()).c_str();
+  } else if (IsNumber()) {
+    out += nlohmann::json(AsDouble()).dump();
+  } else if (IsBool()) {
+    out += AsBool() ? "true" : "false";
+  } else {
+    out += "null";
+  }
+}
+
+}  // namespace resonel::platform
