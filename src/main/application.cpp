@@ -1,6 +1,7 @@
 #include "main/application.h"
 
 #include "content/scenes.h"
+#include "platform/analytics/analytics_journal.h"
 
 namespace resonel {
 
@@ -10,6 +11,7 @@ void ProvideServices(Engine& engine, const Configuration& configuration,
   device->data_folder = configuration.data_folder;
   device->settings = configuration.app;
   engine.Provide(device);
+  engine.Provide<platform::AnalyticsClient>(std::make_shared<platform::AnalyticsJournal>(device->data_folder));
 }
 
 void StartApp(Engine& engine, const std::string& first_scene) {

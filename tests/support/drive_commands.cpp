@@ -59,6 +59,10 @@ Answer State(Driver& driver) {
   state["running"] = driver.running();
   state["scene"] = driver.scene();
 
+  state["events"] = Answer::array();
+  for (const auto& [name, items] : driver.TakeEvents()) {
+    state["events"].push_back({{"name", name}, {"items", Answer::parse(items)}});
+  }
   state["errors"] = driver.TakeErrors();
   return state;
 }

@@ -33,6 +33,12 @@ struct DriverOptions {
   std::string first_scene;
 };
 
+struct ReportedEvent {
+  std::string name;
+  std::string items;  // a JSON object on one line
+};
+std::ostream& operator<<(std::ostream& stream, const ReportedEvent& event);
+
 // Records the addresses it is asked to open.
 class ScriptedDevice final : public platform::Device {
  public:
@@ -81,6 +87,9 @@ class Driver {
 
   // ---- Analytics and notifications
 
+  // The events reported since the last call.
+  std::vector<ReportedEvent> TakeEvents() { return std::exchange(events_, {}); }
+
   // ---- Behind the scenes
 
   Engine& engine() { return engine_; }
@@ -93,6 +102,7 @@ class Driver {
  private:
   bool RealTime() const { return !options_.configuration.backend_url.empty(); }
   void StartOnce();
+  void WatchAnalytics();
 
   DriverOptions options_;
   std::optional<TemporaryFolder> own_folder_;
@@ -100,6 +110,7 @@ class Driver {
   ManualTime virtual_time_;
   SystemTime real_time_;
   std::shared_ptr<ScriptedDevice> device_ = std::make_shared<ScriptedDevice>();
+  std::vector<ReportedEvent> events_;
   Engine engine_;
   bool started_ = false;
 };

@@ -16,6 +16,12 @@ struct AppSettings {
   std::string partner_keywords[2] = {"partner-one.example", "partner-two.example"};
   // The app's OpenID Connect client; the embedded backend needs none.
   std::string google_client_id;
+  // Without an address and a key, the reports stay on this machine. A key is 32 hexadecimal digits.
+  struct Analytics {
+    std::string url;
+    std::string development_key;
+    std::string production_key;
+  } analytics;
   // Adds the developer overlay, the hidden panel and the error box to the scenes.
   bool dev_tools = false;
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace resonel::platform {
+
+// std::monostate is a missing value, and goes out as null.
+using AnalyticsValue = std::variant<std::monostate, bool, int, double, std::string, std::vector<std::string>>;
+
+struct AnalyticsEvent {
+  std::string name;
+  std::vector<std::pair<std::string, AnalyticsValue>> items;  // in the order they were reported
+};
+
+// Takes what the app reports about its use. No call blocks, fails or answers.
+class AnalyticsClient {
+ public:
+  virtual ~AnalyticsClient() = default;
+
+  // Both hold from Initialize on.
+  virtual void SetServerUrl(const std::string& url) = 0;
+  virtual void TrackSessions(bool on) = 0;
+  virtual void Initialize(const std::string& project_key) = 0;
+
+  virtual void LogEvent(const AnalyticsEvent& event) = 0;
+  virtual void SetUserProperty(const std::string& name, const AnalyticsValue& value) = 0;
+  virtual void SetUserId(const std::string& id) = 0;
+};
+
+}  // namespace resonel::platform
