@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "engine/async/event.h"
+#include "engine/scene/input.h"
+#include "engine/ui/control.h"
+
+namespace resonel::ui {
+
+class Label;
+
+// A text that can be edited: one paragraph, with caret, selection, clipboard and input methods. A press gives
+// it the keyboard; Enter, the back key or a press elsewhere ends the edit and keeps the text.
+class TextField : public Control, public DragHandler {
+ public:
+  enum class EndReason { Submitted, Dismissed, FocusLost };
+
+  // Fills its parent, which should clip: a long text is shifted to keep the caret in view.
+  Ref<Label> label;
+  Ref<Label> placeholder;  // optional; shown while the text is empty
+  Color caret_color = kWhite;
+  Color selection_color = kWhite.WithAlpha(0.3f);
+  // A read-only field ignores presses, and lets drags through.
+  bool read_only = false;
+
+  Event<const std::string&> changed;
+  Event<const std::string&, EndReason> edit_ended;
+
+  const std::string& text() const { return text_; }
+  // Raises `changed` when the text is a new one.
+  void SetText(const std::string& text);
+  void SetTextSilently(const std::string& text);
+
+  bool focused() const;
+  // Takes the keyboard, with all of the text selected.
+  void Focus();
+  void EndEdit(EndReason reason);
+  // A key, typed text or a composition, while it has the keyboard.
+  void Type(const InputEvent& event);
+
+  void OnPointerDown(const Pointer& pointer) override;
+  bool WantsDrags() const override { return focused(); }
+  void OnDrag(const Pointer& pointer) override;
+
+ protected:
+  void OnCreate() override;
+  void OnDisable() override;
+
+ private:
+  class Cursor;
+
+  void Press(const KeyInput& key);
+  void Shortcut(Key key);
+  size_t CaretAfter(const KeyInput& key) const;
+  size_t IndexAt(Vec2 pixel) const;
+  void MoveCaret(size_t index, bool selecting);
+  void Replace(const std::string& insertion);
+  void Show();
+  void RevealCaret(const Rect& caret);
+  Routine Blink();
+
+  std::string text_;
+  std::string composition_;
+  // Bytes of the text. The selection lies between the two.
+  size_t caret_ = 0, anchor_ = 0;
+  Vec2 shift_{0};
+  Ref<Cursor> cursor_;
+  RoutineHandle blink_;
+};
+
+}  // namespace resonel::ui
