@@ -73,6 +73,12 @@ const std::map<std::string, void (*)(Driver&, Words&)> kCommands = {
     {"background", [](Driver& driver, Words&) { driver.Background(); }},
     {"foreground", [](Driver& driver, Words&) { driver.Foreground(); }},
 
+    {"listen",
+     [](Driver& driver, Words& words) {
+       const std::string file = words.Word();
+       driver.Record(file, words.Duration());
+     }},
+
     {"quit", [](Driver& driver, Words&) { driver.Quit(); }},
     {"kill",
      [](Driver&, Words&) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@
 #include "support/virtual_time.h"
 
 namespace resonel {
+
+namespace audio {
+class Renderer;
+}
 
 // A command could not be carried out, such as a tap on a control that no press would reach.
 struct DriverError : std::runtime_error {
@@ -85,6 +90,12 @@ class Driver {
 
   // ---- Sound
 
+  // Wait, with the mix handed over piece by piece, as frames of a left and a right sample at 48 kHz. Sounds
+  // that began earlier are heard at the age they have; two calls in a row join without a seam.
+  void Listen(double seconds, const std::function<void(std::span<const float>)>& hear);
+  // The same into a 16-bit WAV file.
+  void Record(const std::filesystem::path& file, double seconds);
+
   // ---- Analytics and notifications
 
   // The events reported since the last call.
@@ -111,6 +122,8 @@ class Driver {
   SystemTime real_time_;
   std::shared_ptr<ScriptedDevice> device_ = std::make_shared<ScriptedDevice>();
   std::vector<ReportedEvent> events_;
+  std::shared_ptr<audio::Renderer> ear_;
+  uint64_t last_frame_heard_ = 0;
   Engine engine_;
   bool started_ = false;
 };

@@ -56,7 +56,7 @@ void Mixer::SetParameter(std::string_view name, float value) {
 
 std::shared_ptr<Renderer> Mixer::Listen() {
   // Not make_shared: the weak pointer would keep all that memory.
-  const std::shared_ptr<Renderer> renderer = std::make_unique<Renderer>();
+  const std::shared_ptr<Renderer> renderer = std::make_unique<Renderer>(Engine::Current().paused());
   for (Sound& sound : sounds_) Start(sound, *renderer);
   renderer_ = renderer;
   return renderer;

@@ -19,7 +19,7 @@ struct Partial {
 
 // A band of noise that swells, glides and dies away: moving air, or the thud of a mallet.
 struct Breath {
-  float gain = 0.1f;  // the RMS level at the top of the swell
+  float gain = 0.1f;  // about the RMS level at the top of the swell
   float rise = 0.5f;
   float fall = 0.5f;
   float from_frequency = 400, top_frequency = 400, to_frequency = 400;

@@ -18,6 +18,8 @@ class Renderer {
  public:
   static constexpr size_t kChannels = 64;
 
+  explicit Renderer(bool suspended = false) : suspended_(suspended), presence_(suspended ? 0 : 1) {}
+
   // ---- For the thread that gives the orders
 
   // Starts the clip `age` seconds in. Gives its channel, which stays taken until it is let go or stopped, or
@@ -69,11 +71,11 @@ class Renderer {
   static void AddChannel(Channel& channel, Block& mix);
 
   std::array<Channel, kChannels> channels_;
-  std::atomic<bool> suspended_ = false;
+  std::atomic<bool> suspended_;
 
   Room room_;
   Limiter limiter_;
-  Glide presence_{1};
+  Glide presence_;
   Block block_;
   int frames_used_ = kBlockFrames;
 };

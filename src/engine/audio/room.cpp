@@ -9,7 +9,7 @@ constexpr int kLineLengths[] = {1123, 1453, 1801, 2179, 2557, 3001, 3469, 3967};
 constexpr float kDecaySeconds = 2.2f;  // to fall by 60 dB
 constexpr float kBrightness = 0.45f;   // of the one-pole low-pass in each line: about 4.5 kHz
 // Held low: a hall answers each steady tone with a gain of its own, and more would tilt the bowls' balance.
-constexpr float kWetGain = 0.055f;
+constexpr float kWetGain = 0.075f;
 // By then the loudest echo is below kInaudible.
 constexpr int kRingingBlocks = 2.2 * kDecaySeconds / kBlockSeconds;
 
