@@ -91,6 +91,9 @@ class DrawList {
     Color tint = kWhite;  // multiplies every colour, and so carries the opacity
     std::optional<Shine> shine;
     MaskSide side = MaskSide::Inside;  // of the innermost mask
+    // Upright graphics are snapped to whole pixels. Turn this off for one that is growing or shrinking: it then
+    // moves smoothly, and is not rasterised anew in every frame.
+    bool crisp = true;
 
     bool operator==(const Pen&) const = default;
   };
@@ -114,7 +117,7 @@ class DrawList {
   Pen pen;
 
   void Add(const Rect& rect, const Box& box);
-  // Stretched over `rect`. Upright vector art is snapped to whole pixels, which keeps it crisp.
+  // Stretched over `rect`.
   void Add(const Rect& rect, const Sprite& sprite);
 
   // Confines what follows to a rectangle in screen pixels. Clips nest.

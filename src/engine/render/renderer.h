@@ -84,9 +84,9 @@ class Renderer : public System {
   void OnDraw() override;
 
  private:
-  DrawList Compose();
+  DrawList Compose(glm::ivec2 screen);
   bool WorldShows(const DrawList& list) const;
-  void DrawFrame(const DrawList& list, const Surface& surface);
+  void DrawFrame(const DrawList& list, const gl::Viewport& screen);
   FlatRenderer& Flat();
 
   Ref<WorldPass> world_;

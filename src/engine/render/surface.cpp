@@ -1,0 +1,109 @@
+#include "engine/render/surface.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace resonel::render {
+namespace {
+
+// The shape of the phone that a wide window stands in for.
+constexpr float kColumnAspect = 1080.f / 2340;
+// Leaves room for the title bar.
+constexpr float kShareOfDisplay = 0.92f;
+constexpr glm::ivec2 kSmallestWindow{180, 320};
+constexpr int kDepthBits = 24;
+constexpr int kStencilBits = 8;
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+// SDL falls back on these when it finds no display, and the app would run unseen.
+bool FellBackOnBlindDriver() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(wanted && driver == wanted);
+}
+
+glm::ivec2 FittedToDisplay(glm::ivec2 size) {
+  SDL_Rect room;
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
+  const Vec2 fit = Vec2(room.w, room.h) * kShareOfDisplay / Vec2(size);
+  return glm::round(Vec2(size) * std::min({1.f, fit.x, fit.y}));
+}
+
+// Lets a constructor make the context ahead of its members.
+glm::ivec2 WithContext(glm::ivec2 size) {
+  RequireContext();
+  return size;
+}
+
+}  // namespace
+
+gl::Viewport Surface::Screen() const {
+  gl::Viewport screen = Whole();
+  if (screen.size.x <= screen.size.y) return screen;
+  const int width = std::max(1L, std::lround(screen.size.y * kColumnAspect));
+  screen.origin.x += (screen.size.x - width) / 2;
+  screen.size.x = width;
+  return screen;
+}
+
+WindowSurface::Video::Video() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
+  if (FellBackOnBlindDriver()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("Cannot open a display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+  }
+}
+
+WindowSurface::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+WindowSurface::WindowSurface(const std::string& title, glm::ivec2 size)
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, CHAR_BIT);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+  // A small window has no reason to switch the desktop's effects off.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+  size = FittedToDisplay(size);
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) Fail("Cannot open a window with OpenGL ES 3");
+  SDL_SetWindowMinimumSize(window(), kSmallestWindow.x, kSmallestWindow.y);
+  context_.reset(SDL_GL_CreateContext(window()));
+  if (!context_) Fail("OpenGL ES 3 is not available");
+  SDL_GL_SetSwapInterval(1);
+}
+
+WindowSurface::~WindowSurface() = default;
+
+gl::Viewport WindowSurface::Whole() const {
+  gl::Viewport whole;
+  SDL_GL_GetDrawableSize(window(), &whole.size.x, &whole.size.y);
+  return whole;
+}
+
+void WindowSurface::Present() { SDL_GL_SwapWindow(window()); }
+
+OffscreenSurface::OffscreenSurface(glm::ivec2 size) : target_(WithContext(size)) {}
+
+void RequireContext() {
+  if (SDL_GL_GetCurrentContext()) return;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Nobody reads SDL's events, so the signals must keep their usual meaning.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Never destroyed: textures may be released as late as the destructors of statics.
+  [[maybe_unused]] static WindowSurface& keeper = *new WindowSurface("", kSmallestWindow);
+}
+
+}  // namespace resonel::render
