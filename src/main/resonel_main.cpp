@@ -3,6 +3,7 @@
 
 #include "content/scenes.h"
 #include "engine/base/log.h"
+#include "engine/text/fonts.h"
 #include "main/application.h"
 #include "main/command_line.h"
 #include "main/window_loop.h"
@@ -19,6 +20,7 @@ void RunInWindow(const Invocation& invocation) {
   auto instance = platform::SoleInstance::ClaimOrHandOver(configuration.data_folder, invocation.link);
   if (!instance) return;
 
+  text::PrepareFonts();
   render::WindowSurface surface("Resonel", kWindowSize);
   const SystemTime time;
   Engine engine(time, std::random_device()());

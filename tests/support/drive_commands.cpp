@@ -73,6 +73,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kCommands = {
     {"background", [](Driver& driver, Words&) { driver.Background(); }},
     {"foreground", [](Driver& driver, Words&) { driver.Foreground(); }},
 
+    {"shot", [](Driver& driver, Words& words) { driver.Shot().SavePng(words.Rest()); }},
     {"listen",
      [](Driver& driver, Words& words) {
        const std::string file = words.Word();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/scene/engine.h"
 #include "main/configuration.h"
 #include "support/log_capture.h"
@@ -87,6 +88,9 @@ class Driver {
   // ---- The backend
 
   // ---- Pictures
+
+  // Draws the screen as the last frame left it. Save it with SavePng, or read its pixels.
+  render::Bitmap Shot();
 
   // ---- Sound
 
