@@ -11,6 +11,8 @@
 
 namespace resonel::physics {
 
+class Body;
+
 // Holds a body in the place and attitude it had when it was enabled.
 struct SpringJoint {
   Vec3 anchor{};              // where the spring takes hold, in the object's space
@@ -18,8 +20,8 @@ struct SpringJoint {
   float damping_ratio = 0.3;  // 1 comes back without swinging through
 };
 
-// Moves its object as a weightless solid, with the centre of mass at the object's origin. Between two physics
-// steps the object glides from one pose to the next; moving it by hand takes the body along.
+// Moves its object as a weightless solid, with the centre of mass at the object's origin. The body starts
+// where the object is when it is enabled. Between two physics steps the object glides from pose to pose.
 class RigidBody : public Component {
  public:
   RigidBody();
@@ -52,8 +54,7 @@ class RigidBody : public Component {
   void OnDisable() override;
 
  private:
-  friend class Simulation;
-  class Body;
+  Body& LiveBody() const;
 
   float mass_ = 1;
   std::unique_ptr<Body> body_;  // while live

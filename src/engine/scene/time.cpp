@@ -14,6 +14,7 @@ UtcTime SystemTime::Utc() const {
 
 float Time::Step() { return Engine::Current().step_; }
 float Time::UnscaledStep() { return Engine::Current().unscaled_step_; }
+float Time::PhysicsFraction() { return static_cast<float>(Engine::Current().physics_debt_ / kPhysicsStep); }
 double Time::Scaled() { return Engine::Current().scaled_time_; }
 UtcTime Time::Utc() { return Engine::Current().time_.Utc(); }
 uint64_t Time::Frame() { return Engine::Current().frame_; }

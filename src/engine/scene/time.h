@@ -49,6 +49,8 @@ class Time {
   // This frame's step in scaled time; kPhysicsStep inside a physics step.
   static float Step();
   static float UnscaledStep();
+  // How far this frame lies between the last physics step and the next, from 0 to 1.
+  static float PhysicsFraction();
   // The sum of all scaled steps. It stands still in the background.
   static double Scaled();
   // Since the engine started, read afresh, background included.

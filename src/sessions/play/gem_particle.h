@@ -1,14 +1,10 @@
 #pragma once
 
-#include <memory>
-
+#include "engine/audio/clip.h"
 #include "engine/scene/component.h"
 
 namespace resonel {
 
-namespace audio {
-class Clip;
-}
 namespace particles {
 class ParticleSystem;
 }
@@ -21,7 +17,7 @@ class GemParticle : public Component {
   Ref<particles::ParticleSystem> _particleSystem;
   int SoundLevel = 2;  // 0 and 1 small, 2 regular, 3 strong
   bool CollisionSoundForbidded = false;
-  std::shared_ptr<const audio::Clip> audioClip;  // chosen at the first hit that sounds, and kept
+  audio::Clip audioClip;  // chosen at the first hit that sounds, and kept
 
   void SpawnPieces();
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
+#include "engine/audio/clip.h"
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -10,7 +10,6 @@
 namespace resonel {
 
 namespace audio {
-class Clip;
 class Source;
 }  // namespace audio
 
@@ -23,7 +22,7 @@ class Spawner : public Component {
   // Asks ResetStartTimer for the wait that opens a session.
   static constexpr float kOpeningWait = -1;
 
-  std::vector<std::shared_ptr<const audio::Clip>> audioLaunch;  // five whooshes
+  std::vector<audio::Clip> audioLaunch;  // five whooshes
   std::vector<Template> gemArray;
   Vec3 spawnPosition{};
   float spawnRadius = 0;
@@ -59,9 +58,13 @@ class Spawner : public Component {
   void OnFrame() override;
 
  private:
+  struct Range;
   struct Retiming;
 
   float intensity() const;
+  // Its first argument at intensity 0, its second at 1.
+  float Between(float calm, float lively) const;
+  float Draw(const Range& range) const;
   float timeToSpawn() const;
   float spawnIntensity() const;
   // Drawn afresh at every use, so that the pattern never settles into a cycle.
@@ -74,7 +77,6 @@ class Spawner : public Component {
   void ShootPair();
   void ShootSingle();
   void ShootBurst();
-  void AdvanceOpening();
   Routine SpawnGemAfter(float delay, int index, bool noSound, int indexSound, bool mis, float zReposition);
   void Throw(Object& gem, bool mis) const;
   void PlayWhoosh(int indexSound);

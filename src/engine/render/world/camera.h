@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/base/color.h"
+#include <cstdint>
+#include <optional>
+
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
 namespace resonel::render {
 
-// Looks along its object's z axis. While a scene has cameras and all of them are switched off, the screen
-// keeps its last picture and nothing is drawn.
+// Looks along its object's z axis. While it is switched off, its subject is not drawn.
 class Camera : public Component {
  public:
   enum class Subject { World, Canvas };
@@ -23,6 +24,8 @@ class Camera : public Component {
 
   // Draws this frame, even if the camera is switched off before it ends.
   void RenderOnce();
+  // Whether it takes part in this frame.
+  bool Looking() const;
 
   // In degrees, from the bottom of the picture to its top.
   float field_of_view() const { return field_of_view_; }
@@ -36,9 +39,15 @@ class Camera : public Component {
   // Screen pixels from the lower left corner.
   Vec2 WorldToScreen(Vec3 point) const;
 
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   Subject subject_;
   float field_of_view_ = 60;
+  std::optional<uint64_t> extra_frame_;
 };
 
 }  // namespace resonel::render
