@@ -58,6 +58,9 @@ Answer State(Driver& driver) {
   Answer state;
   state["running"] = driver.running();
   state["scene"] = driver.scene();
+  state["texts"] = driver.Texts();
+  state["controls"] = driver.Controls();
+  state["links"] = driver.Links();
 
   state["events"] = Answer::array();
   for (const auto& [name, items] : driver.TakeEvents()) {
@@ -69,6 +72,20 @@ Answer State(Driver& driver) {
 
 const std::map<std::string, void (*)(Driver&, Words&)> kCommands = {
     {"wait", [](Driver& driver, Words& words) { driver.Wait(words.Duration()); }},
+    {"tap", [](Driver& driver, Words& words) { driver.Tap(words.Word()); }},
+    {"hold",
+     [](Driver& driver, Words& words) {
+       const std::string control = words.Word();
+       driver.Hold(control, words.Duration());
+     }},
+    {"drag",
+     [](Driver& driver, Words& words) {
+       const std::string control = words.Word();
+       const Vec2 pixels{words.Number(), words.Number()};
+       driver.Drag(control, pixels, words.Duration());
+     }},
+    {"link", [](Driver& driver, Words& words) { driver.TapLink(words.Word()); }},
+    {"type", [](Driver& driver, Words& words) { driver.Type(words.Rest()); }},
     {"back", [](Driver& driver, Words&) { driver.Back(); }},
     {"background", [](Driver& driver, Words&) { driver.Background(); }},
     {"foreground", [](Driver& driver, Words&) { driver.Foreground(); }},

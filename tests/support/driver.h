@@ -83,6 +83,25 @@ class Driver {
 
   // ---- The screen
 
+  // A finger lands on the centre of the control of this name. Each throws when the press would not reach it.
+  void Tap(const std::string& control) { Hold(control, 0); }
+  void Hold(const std::string& control, double seconds);
+  // `pixels` run to the right and down.
+  void Drag(const std::string& control, Vec2 pixels, double seconds);
+  void TapLink(const std::string& id);
+  // A finger from anywhere, in screen pixels from the lower left corner.
+  void Stroke(Vec2 start, Vec2 way, double seconds);
+  // Replaces the text of the field that has the keyboard, and ends the edit.
+  void Type(const std::string& text);
+
+  // The texts on screen, without markup, and whether one of them contains a fragment.
+  std::vector<std::string> Texts();
+  bool Shows(std::string_view fragment);
+  // The controls and links that a press would reach now.
+  std::vector<std::string> Controls();
+  bool Reaches(const std::string& control);
+  std::vector<std::string> Links();
+
   // ---- The record and the settings
 
   // ---- The backend

@@ -50,6 +50,7 @@ struct Canvas::Scope {
   Color tint = kWhite;  // of controls
   float alpha = 1;      // of groups
   bool takes_input = true;
+  bool crisp = true;  // false under a passing scale, for which nothing is worth rasterising anew
 
   Rect ScreenRect() const { return render::Placement::Of(to_screen).Bounds(rect); }
 };
@@ -144,6 +145,7 @@ void Canvas::Draw(const Node& node, const Scope& outer, render::DrawList& list) 
   // A control's look is for the eye only: it would slip from under the finger if its target shrank too.
   if (node.control) {
     scope.tint = scope.tint * node.control->look().tint;
+    scope.crisp &= node.control->look().scale == 1;
     scope.to_screen *= ScaledAround(scope.rect.Center(), node.control->look().scale);
   }
 
@@ -165,6 +167,7 @@ void Canvas::DrawVisuals(const Node& node, const Scope& scope, render::DrawList&
     list.pen = {render::Placement::Of(scope.to_screen),
                 visual->Tint() * scope.tint.WithAlpha(scope.tint.a * scope.alpha), visual->shine(),
                 visual->mask_side};
+    list.pen.crisp = scope.crisp;
     visual->Draw(list, scope.rect);
   }
 }

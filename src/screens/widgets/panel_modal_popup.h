@@ -67,12 +67,12 @@ class PanelModalPopup : public Component {
 
   void ShowSingleButton(const std::string& header, const std::string& body, const std::string& label,
                         Callback callback);
-  void Prepare(Buttons buttons, const std::string& header, const std::string& body);
+  void Show(Buttons buttons, const std::string& header, const std::string& body);
   void ShowButtons(Buttons buttons);
   void ShowInputField(bool shown);
   void SetOkInteractable(bool interactable);
   void SetOtherCanvasesEnabled(bool enabled);
-  void FadeIn();
+  void Open();
   void FadeOut(Callback then);
   void Close(Callback then);
   void RunOkCallback();
@@ -82,7 +82,7 @@ class PanelModalPopup : public Component {
   Ref<ui::InputReceiver> _graphicRaycaster;
   Callback onButtonOkClicked, onButtonCancelClicked;
   RoutineHandle _coroutineNoNetwork;
-  Tween fade_in_;
+  Tween fade_out_;
 };
 
 }  // namespace resonel

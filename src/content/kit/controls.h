@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "content/icons.h"
+#include "content/kit/surfaces.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_area.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/switch.h"
+#include "engine/ui/text_field.h"
+
+// Controls in the app's look. `name` is the object's, by which the tests find the control.
+namespace resonel::content::kit {
+
+// Brass, for the one main action of a screen.
+ui::Button& PrimaryButton(Object& parent, std::string name, std::string text);
+ui::Button& SecondaryButton(Object& parent, std::string name, std::string text);
+// Words only.
+ui::Button& TextButton(Object& parent, std::string name, std::string text);
+
+enum class Face { None, Quiet, Brass };
+// A disc of this diameter.
+ui::Button& IconButton(Object& parent, std::string name, char32_t glyph, Face face = Face::Quiet,
+                       float size = theme::kTouch);
+
+// The parts of the buttons above. The face is the image on the button's own object.
+ui::Label& LabelOf(const Component& button);
+ui::Image& IconOf(const Component& button);
+ui::Image& FaceOf(const Component& button);
+
+// Gives a control the app's hovered, pressed and locked looks.
+void Dress(ui::Control& control);
+// Makes any object a button, such as a card.
+ui::Button& MakeButton(Object& object);
+
+ui::Switch& Switch(Object& parent, std::string name);
+// A switch that is a disc with a short text, such as a weekday. Its target is its whole box.
+ui::Switch& Chip(Object& parent, std::string name, const std::string& text, float diameter = 104);
+ui::Slider& Slider(Object& parent, std::string name);
+// A row with an icon and a caption, for a switch or a slider to be added to.
+Object& SettingRow(Object& parent, std::string name, char32_t glyph, std::string caption);
+
+// In a well, which is the image on the field's own object.
+ui::TextField& TextField(Object& parent, std::string name, const text::Style& style,
+                         std::string placeholder = {});
+
+// Turns an area that was just added to its object into a vertical list with a thin bar, which grows into the
+// room it finds. Returns the column to put the items in.
+Object& MakeList(ui::ScrollArea& area, float spacing = theme::kGap);
+
+}  // namespace resonel::content::kit
