@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/record/section.h"
+
+namespace resonel::inline Olvex::inline Common {
+
+// The affirmation, the reminders that carry it, and the device's push address.
+class Messaging : public Section {
+ public:
+  // One row of the reminder schedule.
+  class ReminderDate {
+   public:
+    static constexpr size_t kDaysInWeek = 7;
+
+    std::array<bool, kDaysInWeek> days{};  // Monday first
+
+    ReminderDate() = default;
+    // The hour and the minute wrap around. Any other count of switches than seven is logged and leaves all off.
+    ReminderDate(int hour, int minute, const std::vector<bool>& days);
+
+    int Hour() const { return hour; }
+    int Minute() const { return minute; }
+    std::string TimeString() const;
+
+    bool operator==(const ReminderDate&) const = default;
+
+    static constexpr std::string_view kClassName = "Olvex.Common.Messaging+ReminderDate";
+    static void Fields(auto&& field) {
+      field("hour", kDeviceOnly, &ReminderDate::hour);
+      field("minute", kDeviceOnly, &ReminderDate::minute);
+      field("days", kDeviceOnly, &ReminderDate::days);
+    }
+
+   private:
+    int hour = 0;
+    int minute = 0;
+  };
+
+  bool Active = false;  // whether reminders are switched on
+  std::string Value;    // the affirmation
+  std::string Token;
+  std::string Topic;
+
+  const std::vector<ReminderDate>& ReminderDates() const { return reminderDates; }
+  void SetReminderDates(std::vector<ReminderDate> rows) { reminderDates = std::move(rows); }
+  bool ReminderDataExists() const { return !reminderDates.empty(); }
+  bool ReminderDataHasActiveDay() const;
+  // The minimum date when no weekday is switched on.
+  DateTime DateTimeNextNotification() const;
+
+  DateTime DateTimeStamp() const { return oTimeStamp.LocalTime(); }
+  void oTimeStampUpdate() { oTimeStamp = Stamp::Placeholder(); }
+
+  static constexpr std::string_view kClassName = "Olvex.Common.Messaging";
+  static void Fields(auto&& field) {
+    field("oTimeStamp", "TS", &Messaging::oTimeStamp);
+    field("reminderDates", kDeviceOnly, &Messaging::reminderDates);
+    field("Active", "A", &Messaging::Active);
+    field("Value", "V", &Messaging::Value);
+    field("Token", "T", &Messaging::Token);
+    field("Topic", "TP", &Messaging::Topic);
+  }
+
+ private:
+  std::vector<ReminderDate> reminderDates;
+};
+
+}  // namespace resonel::inline Olvex::inline Common
