@@ -2,6 +2,9 @@
 
 #include "content/scenes.h"
 #include "platform/analytics/analytics_journal.h"
+#include "platform/calendar/time_zone.h"
+#include "platform/files/disk_file_system.h"
+#include "platform/settings/settings.h"
 
 namespace resonel {
 
@@ -11,7 +14,12 @@ void ProvideServices(Engine& engine, const Configuration& configuration,
   device->data_folder = configuration.data_folder;
   device->settings = configuration.app;
   engine.Provide(device);
-  engine.Provide<platform::AnalyticsClient>(std::make_shared<platform::AnalyticsJournal>(device->data_folder));
+  engine.Provide(platform::TimeZone::OfSystem());
+  const std::shared_ptr<platform::FileSystem> files = std::make_shared<platform::DiskFileSystem>();
+  engine.Provide(files);
+  engine.Provide(std::make_shared<platform::Settings>(files, device->data_folder / "settings.json"));
+  engine.Provide<platform::AnalyticsClient>(
+      std::make_shared<platform::AnalyticsJournal>(device->data_folder));
 }
 
 void StartApp(Engine& engine, const std::string& first_scene) {

@@ -66,6 +66,8 @@ Answer State(Driver& driver) {
   for (const auto& [name, items] : driver.TakeEvents()) {
     state["events"].push_back({{"name", name}, {"items", Answer::parse(items)}});
   }
+  state["record"] = Answer::parse(driver.RecordJson().Dump());
+  state["settings"] = Answer::parse(driver.StoredSettings().Dump());
   state["errors"] = driver.TakeErrors();
   return state;
 }

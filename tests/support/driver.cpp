@@ -37,6 +37,7 @@ void Driver::Frames(int count) {
     if (RealTime())
       std::this_thread::sleep_until(due += std::chrono::round<std::chrono::nanoseconds>(kFrame));
     engine_.RunFrame();
+    RememberRecord();
   }
 }
 

@@ -11,11 +11,18 @@
 #include "engine/render/bitmap.h"
 #include "engine/scene/engine.h"
 #include "main/configuration.h"
+#include "platform/json/json.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_time.h"
 
 namespace resonel {
+
+inline namespace Olvex {
+inline namespace Common {
+struct PlayerData;
+}
+}  // namespace Olvex
 
 namespace audio {
 class Renderer;
@@ -104,6 +111,11 @@ class Driver {
 
   // ---- The record and the settings
 
+  // The live record in its JSON form, or the last one once the app has quit; null before there is one.
+  platform::Json RecordJson();
+  // The settings store, key to value.
+  const platform::Json& StoredSettings();
+
   // ---- The backend
 
   // ---- Pictures
@@ -136,6 +148,7 @@ class Driver {
  private:
   bool RealTime() const { return !options_.configuration.backend_url.empty(); }
   void StartOnce();
+  void RememberRecord();
   void WatchAnalytics();
 
   DriverOptions options_;
@@ -148,6 +161,7 @@ class Driver {
   std::shared_ptr<audio::Renderer> ear_;
   uint64_t last_frame_heard_ = 0;
   Engine engine_;
+  std::shared_ptr<const PlayerData> record_;
   bool started_ = false;
 };
 
