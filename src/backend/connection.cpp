@@ -1,0 +1,194 @@
+#include "backend/connection.h"
+
+#include <algorithm>
+
+#include "backend/bounds.h"
+#include "backend/tree.h"
+#include "engine/base/log.h"
+#include "platform/backend/protocol.h"
+#include "platform/crypto/crypto.h"
+
+namespace resonel::backend {
+namespace {
+
+using platform::BackendError;
+using platform::BackendErrorCode;
+using platform::Json;
+
+constexpr size_t kLongestWriteId = 64;
+
+Receipt ReceiptOf(const Json& request) {
+  const int64_t slot = request["slot"].AsInt();
+  const std::string& id = request["write_id"].AsString();
+  const auto is_visible = [](char c) { return c > ' ' && c <= '~'; };
+  if (slot < 0 || slot >= platform::kReceiptSlots || id.empty() || id.size() > kLongestWriteId ||
+      !std::ranges::all_of(id, is_visible)) {
+    throw BackendError(BackendErrorCode::Invalid, "The write has no proper slot and id.");
+  }
+  return {HashOfToken(request["token"].AsString()), static_cast<int>(slot), id};
+}
+
+}  // namespace
+
+void Connection::Receive(std::string_view text) {
+  const auto request = text.size() <= platform::kLargestRequest ? Json::TryParse(text) : std::nullopt;
+  if (!request || !(*request)["id"].IsInt()) return HangUp();
+
+  Guarded([&] {
+    Json answer = Json::Object{{"id", (*request)["id"]}};
+    try {
+      answer.Set("result", Perform(*request));
+    } catch (const BackendError& refusal) {
+      answer.Set("error", platform::ToJson(refusal));
+    } catch (const platform::JsonError&) {
+      const BackendError malformed(BackendErrorCode::Invalid, "A member is missing or of the wrong kind.");
+      answer.Set("error", platform::ToJson(malformed));
+    }
+    peer_.Deliver(answer.Dump());
+  });
+}
+
+Json Connection::Perform(const Json& request) {
+  static constexpr std::pair<std::string_view, Json (Connection::*)(const Json&)> kOperations[] = {
+      {"sign_in", &Connection::SignIn},       {"delete_account", &Connection::DeleteAccount},
+      {"write", &Connection::Write},          {"read", &Connection::Read},
+      {"listen", &Connection::Listen},        {"unlisten", &Connection::Unlisten},
+      {"config", &Connection::Configuration}, {"push", &Connection::RegisterForPush},
+  };
+  for (const auto& [name, operation] : kOperations) {
+    if (name == request["op"].AsString()) return (this->*operation)(request);
+  }
+  throw BackendError(BackendErrorCode::Invalid, "There is no such operation.");
+}
+
+Json Connection::SignIn(const Json& request) {
+  const Json* credential = request.Find("credential");
+  const auto [user, token] =
+      credential ? service_.SignInWith(platform::CredentialFrom(*credential)) : service_.SignInAnonymously();
+  return Json::Object{{"user", platform::ToJson(user)}, {"token", token}};
+}
+
+Json Connection::DeleteAccount(const Json& request) {
+  CheckWritesAllowed();
+  service_.DeleteAccount(UserOf(request));
+  token_.clear();
+  return nullptr;
+}
+
+Json Connection::Write(const Json& request) {
+  CheckWritesAllowed();
+  const std::string& user_id = UserOf(request);
+  service_.Write(user_id, ReceiptOf(request), request["changes"]);
+  return nullptr;
+}
+
+Json Connection::Read(const Json& request) { return service_.Read(ReadablePath(request)); }
+
+Json Connection::Listen(const Json& request) {
+  const int64_t number = request["listener"].AsInt();
+  const std::string& path = ReadablePath(request);
+  listeners_.erase(number);
+  if (listeners_.size() >= kMostListeners) throw BackendError(BackendErrorCode::Invalid, "Too many listeners.");
+
+  // Watching comes before reading, so that no change falls between the two.
+  Listener& listener = listeners_[number];
+  listener.path = path;
+  Arm(listener.alarm, path, [this, number] { Refresh(number); });
+  try {
+    Json value = service_.Read(path);
+    listener.digest = platform::Sha256(value.Dump());
+    return value;
+  } catch (...) {
+    listeners_.erase(number);
+    throw;
+  }
+}
+
+Json Connection::Unlisten(const Json& request) {
+  listeners_.erase(request["listener"].AsInt());
+  return nullptr;
+}
+
+Json Connection::Configuration(const Json&) { return service_.Configuration(); }
+
+Json Connection::RegisterForPush(const Json& request) {
+  const Json& known = request["push_token"];
+  const std::string token = known.IsNull() ? service_.NewPushToken() : known.AsString();
+  const std::string inbox = BackendService::InboxOf(token);
+  push_token_ = token;
+  Arm(push_alarm_, inbox, [this] { DeliverPushMessages(); });
+  service_.watchers().Wake(inbox);
+  return token;
+}
+
+const std::string& Connection::UserOf(const Json& request) {
+  const std::string token = platform::TextOf(request, "token");
+  if (token.empty() || token != token_) {
+    user_id_ = service_.Authenticate(token);
+    token_ = token;
+  }
+  return user_id_;
+}
+
+const std::string& Connection::ReadablePath(const Json& request) {
+  const std::string& path = request["path"].AsString();
+  CheckPath(path);
+  if (BackendService::IsShared(path)) return path;
+  // Asked afresh: to the device of a deleted account, a missing node would look like a new user's.
+  BackendService::CheckOwner(service_.Authenticate(platform::TextOf(request, "token")), path);
+  return path;
+}
+
+void Connection::CheckWritesAllowed() const {
+  if (peer_.RefusesWrites()) throw BackendError(BackendErrorCode::Denied, "The backend takes no writes now.");
+}
+
+void Connection::Arm(Alarm& alarm, const std::string& path, std::function<void()> step) {
+  alarm.watch = service_.watchers().Add(path, [this, &alarm, step = std::move(step)] {
+    if (alarm.due.exchange(true)) return;
+    peer_.Schedule([this, self = lifetime(), step] {
+      if (self.Alive()) Guarded(step);
+    });
+  });
+}
+
+void Connection::Refresh(int64_t listener_number) {
+  const auto found = listeners_.find(listener_number);
+  if (found == listeners_.end()) return;
+  Listener& listener = found->second;
+  listener.alarm.due = false;
+
+  Json event = Json::Object{{"listener", listener_number}};
+  try {
+    const std::string digest = platform::Sha256(event.Set("value", service_.Read(listener.path)).Dump());
+    if (digest == std::exchange(listener.digest, digest)) return;
+  } catch (const BackendError& refusal) {
+    event.Set("error", platform::ToJson(refusal));
+    listeners_.erase(found);
+  }
+  peer_.Deliver(event.Dump());
+}
+
+void Connection::DeliverPushMessages() {
+  push_alarm_.due = false;
+  for (const Json& message : service_.TakePushMessages(push_token_)) {
+    peer_.Deliver(Json(Json::Object{{"push", message}}).Dump());
+  }
+}
+
+// When the store fails, a later write must not overtake the one that failed: the device has to start over.
+void Connection::Guarded(const std::function<void()>& step) {
+  if (hung_up_) return;
+  try {
+    step();
+  } catch (const std::exception& failure) {
+    Log::Error("Backend: the store failed [{}]", failure.what());
+    HangUp();
+  }
+}
+
+void Connection::HangUp() {
+  if (!std::exchange(hung_up_, true)) peer_.HangUp();
+}
+
+}  // namespace resonel::backend

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "backend/backend_service.h"
+#include "engine/base/ref.h"
+
+namespace resonel::backend {
+
+// The service's end of one device's connection: it speaks docs/protocol.md and holds that device's listeners.
+// For one thread at a time.
+class Connection : public Trackable {
+ public:
+  // Whatever carries the connection.
+  class Peer {
+   public:
+    virtual void Deliver(std::string text) = 0;
+    virtual void HangUp() = 0;
+    // Called on any thread. Runs the action later, in turn with Receive, unless the connection has ended.
+    virtual void Schedule(std::function<void()> action) = 0;
+    // Lets tests see how the app copes with a refusal.
+    virtual bool RefusesWrites() const { return false; }
+
+   protected:
+    ~Peer() = default;
+  };
+
+  Connection(BackendService& service, Peer& peer) : service_(service), peer_(peer) {}
+
+  // Answers the request, or hangs up. Never throws.
+  void Receive(std::string_view text);
+
+ private:
+  using Json = platform::Json;
+
+  // Runs a step in the connection's turn after something has changed below a path; one run serves all the
+  // changes that came before it.
+  struct Alarm {
+    std::atomic<bool> due = false;
+    Watchers::Watch watch;
+  };
+  struct Listener {
+    std::string path;
+    std::string digest;  // of the value last sent
+    Alarm alarm;
+  };
+
+  Json Perform(const Json& request);
+  Json SignIn(const Json& request);
+  Json DeleteAccount(const Json& request);
+  Json Write(const Json& request);
+  Json Read(const Json& request);
+  Json Listen(const Json& request);
+  Json Unlisten(const Json& request);
+  Json Configuration(const Json& request);
+  Json RegisterForPush(const Json& request);
+
+  const std::string& UserOf(const Json& request);
+  const std::string& ReadablePath(const Json& request);
+  void CheckWritesAllowed() const;
+  void Arm(Alarm& alarm, const std::string& path, std::function<void()> step);
+  void Refresh(int64_t listener_number);
+  void DeliverPushMessages();
+  void Guarded(const std::function<void()>& step);
+  void HangUp();
+
+  BackendService& service_;
+  Peer& peer_;
+  std::string token_, user_id_;  // of the last request that needed a user
+  std::string push_token_;
+  bool hung_up_ = false;
+  std::map<int64_t, Listener> listeners_;
+  Alarm push_alarm_;
+};
+
+}  // namespace resonel::backend

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+
+#include "backend/connection.h"
+#include "engine/scene/engine.h"
+#include "platform/backend/transport.h"
+
+namespace resonel::backend {
+
+// The service inside the app: on the main thread, on the engine's clock, with its store in one folder. A
+// request takes effect at once, so the write of a pause hook is stored even if no frame follows; its answer
+// comes in a later frame.
+class EmbeddedBackend final : public platform::Transport, public System, private Connection::Peer {
+ public:
+  static constexpr const char* kStoreName = "store.sqlite";
+
+  explicit EmbeddedBackend(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  // Opens the store at its first use, and throws when that fails.
+  BackendService& service();
+
+  // ---- For tests
+
+  void SetReachable(bool reachable);
+  void SetLatency(double seconds) { latency_ = seconds; }
+  void SetRefusingWrites(bool refusing) { refusing_writes_ = refusing; }
+  // Ids and tokens follow from this number and the store, in place of the system's random source.
+  void MakeRepeatable(uint64_t seed) { seed_ = seed; }
+
+  // ---- As a transport
+
+  void Start(Receiver& receiver) override;
+  bool Reachable() const override { return reachable_; }
+  void Send(std::string text) override;
+
+ private:
+  struct Answer {
+    std::string text;
+    double made_at;
+    uint64_t frame;
+  };
+
+  void OnInput() override;
+
+  void Deliver(std::string text) override;
+  void HangUp() override { hung_up_ = true; }
+  void Schedule(std::function<void()> action) override { scheduled_.push_back(std::move(action)); }
+  bool RefusesWrites() const override { return refusing_writes_; }
+
+  void Connect();
+  void Disconnect();
+  void RunScheduled();
+  // Through the mailbox, unless the connection has changed by then.
+  void Post(std::function<void()> action);
+  std::string RepeatableSecret();
+
+  std::filesystem::path folder_;
+  Ref<Receiver> receiver_;
+  std::optional<BackendService> service_;
+  std::optional<Connection> connection_;
+  std::deque<std::function<void()>> scheduled_;
+  std::deque<Answer> answers_;
+  uint64_t generation_ = 0;
+  std::optional<double> connect_at_;
+  bool connected_ = false;
+  bool hung_up_ = false;
+
+  bool reachable_ = true;
+  bool refusing_writes_ = false;
+  double latency_ = 0;
+  std::optional<uint64_t> seed_;
+};
+
+}  // namespace resonel::backend

@@ -1,0 +1,130 @@
+#include "backend/sqlite_store.h"
+
+#include "platform/backend/path.h"
+
+namespace resonel::backend {
+namespace {
+
+using Row = platform::Sqlite::Row;
+
+constexpr const char* kSchema = R"(
+  CREATE TABLE IF NOT EXISTS accounts (
+    id TEXT PRIMARY KEY, issuer TEXT NOT NULL, subject TEXT NOT NULL, email TEXT NOT NULL, name TEXT NOT NULL,
+    created INTEGER NOT NULL, signed_in INTEGER NOT NULL, stamp INTEGER NOT NULL DEFAULT 0,
+    UNIQUE (issuer, subject)) WITHOUT ROWID;
+  CREATE TABLE IF NOT EXISTS tokens (
+    hash TEXT PRIMARY KEY, account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE) WITHOUT ROWID;
+  CREATE TABLE IF NOT EXISTS receipts (
+    token TEXT REFERENCES tokens ON DELETE CASCADE, slot INTEGER, write_id TEXT NOT NULL,
+    PRIMARY KEY (token, slot)) WITHOUT ROWID;
+  CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, json TEXT NOT NULL) WITHOUT ROWID;
+)";
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::filesystem::path& file) : database_(file, kSchema) {}
+
+platform::User SqliteStore::SignIn(const Identity& identity, const std::string& new_id,
+                                   const std::string& token_hash, int64_t now_ms) {
+  const std::lock_guard lock(mutex_);
+  platform::User user{
+      .anonymous = identity.issuer == Identity::kAnonymous, .email = identity.email, .display_name = identity.name};
+  database_.Transact([&] {
+    database_.Run(R"(
+        INSERT INTO accounts (id, issuer, subject, email, name, created, signed_in)
+        VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6)
+        ON CONFLICT (issuer, subject) DO UPDATE SET email = ?4, name = ?5, signed_in = max(signed_in, ?6)
+        RETURNING id, created, signed_in)",
+                  {new_id, identity.issuer, identity.subject, identity.email, identity.name, now_ms},
+                  [&](const Row& row) {
+                    user.id = row.Text(0);
+                    user.created_ms = row.Integer(1);
+                    user.last_sign_in_ms = row.Integer(2);
+                  });
+    database_.Run("INSERT INTO tokens VALUES (?, ?)", {token_hash, user.id});
+  });
+  return user;
+}
+
+std::optional<std::string> SqliteStore::UserOf(const std::string& token_hash) {
+  const std::lock_guard lock(mutex_);
+  std::optional<std::string> user_id;
+  database_.Run("SELECT account FROM tokens WHERE hash = ?", {token_hash},
+                [&](const Row& row) { user_id = row.Text(0); });
+  return user_id;
+}
+
+void SqliteStore::DeleteAccount(const std::string& user_id) {
+  const std::lock_guard lock(mutex_);
+  const TreeChange removal{.replaced = {platform::UserPath(user_id)}};
+  database_.Transact([&] {
+    database_.Run("DELETE FROM accounts WHERE id = ?", {user_id});
+    Apply(removal, /*stamp=*/0);
+  });
+  Announce(removal.replaced);
+}
+
+// '0' follows '/', so the paths below P are those between "P/" and "P0".
+std::vector<Leaf> SqliteStore::Read(const std::string& path, size_t most_bytes) {
+  const std::lock_guard lock(mutex_);
+  std::vector<Leaf> leaves;
+  size_t bytes = 0;
+  database_.Run(R"(
+      SELECT path, json FROM leaves
+      WHERE path >= ?1 AND path < ?1 || '0' AND (path = ?1 OR path > ?1 || '/') ORDER BY path)",
+                {path}, [&](const Row& row) {
+                  if (bytes > most_bytes) return;
+                  const Leaf& leaf = leaves.emplace_back(Leaf{row.Text(0), row.Text(1)});
+                  bytes += leaf.path.size() + leaf.json.size();
+                });
+  return leaves;
+}
+
+bool SqliteStore::Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms) {
+  const std::lock_guard lock(mutex_);
+  const std::optional<std::string> user_id = UserOf(receipt.token_hash);
+  if (!user_id) return false;
+
+  database_.Transact([&] {
+    database_.Run(R"(
+        INSERT INTO receipts VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET write_id = ?3 WHERE write_id <> ?3)",
+                  {receipt.token_hash, receipt.slot, receipt.write_id});
+    if (database_.Changes() == 0) return;
+
+    int64_t stamp = 0;
+    database_.Run("UPDATE accounts SET stamp = max(stamp + 1, ?) WHERE id = ? RETURNING stamp",
+                  {now_ms, *user_id}, [&](const Row& row) { stamp = row.Integer(0); });
+    Apply(change, stamp);
+  });
+  Announce(change.replaced);
+  return true;
+}
+
+void SqliteStore::Publish(const TreeChange& change, int64_t now_ms) {
+  const std::lock_guard lock(mutex_);
+  database_.Transact([&] { Apply(change, now_ms); });
+  Announce(change.replaced);
+}
+
+void SqliteStore::Watch(ChangeListener listener) {
+  const std::lock_guard lock(mutex_);
+  listener_ = std::move(listener);
+}
+
+void SqliteStore::Apply(const TreeChange& change, int64_t stamp) {
+  for (const std::string& path : change.replaced) {
+    database_.Run("DELETE FROM leaves WHERE path >= ?1 AND path < ?1 || '0' AND (path = ?1 OR path > ?1 || '/')",
+                  {path});
+  }
+  for (const std::string& path : change.branches) database_.Run("DELETE FROM leaves WHERE path = ?", {path});
+  const std::string time = std::to_string(stamp);
+  for (const auto& [path, json] : change.leaves) {
+    database_.Run("INSERT INTO leaves VALUES (?, ?)", {path, json.empty() ? time : json});
+  }
+}
+
+void SqliteStore::Announce(const std::vector<std::string>& paths) const {
+  if (listener_) listener_(paths);
+}
+
+}  // namespace resonel::backend

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+
+#include "backend/store.h"
+#include "platform/sqlite/sqlite.h"
+
+namespace resonel::backend {
+
+// A store in one file, for one service at a time.
+class SqliteStore final : public Store {
+ public:
+  // Lives in memory when `file` is empty.
+  explicit SqliteStore(const std::filesystem::path& file);
+
+  platform::User SignIn(const Identity& identity, const std::string& new_id, const std::string& token_hash,
+                        int64_t now_ms) override;
+  std::optional<std::string> UserOf(const std::string& token_hash) override;
+  void DeleteAccount(const std::string& user_id) override;
+  std::vector<Leaf> Read(const std::string& path, size_t most_bytes) override;
+  bool Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms) override;
+  void Publish(const TreeChange& change, int64_t now_ms) override;
+  void Watch(ChangeListener listener) override;
+
+ private:
+  void Apply(const TreeChange& change, int64_t stamp);
+  void Announce(const std::vector<std::string>& paths) const;
+
+  std::recursive_mutex mutex_;
+  platform::Sqlite database_;
+  ChangeListener listener_;
+};
+
+}  // namespace resonel::backend

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/auth.h"
+
+namespace resonel::backend {
+
+// Who someone is, by the word of `issuer`.
+struct Identity {
+  static constexpr const char* kAnonymous = "anonymous";
+
+  std::string issuer;
+  std::string subject;
+  std::string email;
+  std::string name;
+};
+
+// The tree is kept as one row for each text, number and truth value, so a write costs what it touches,
+// however large the node around it is.
+struct Leaf {
+  bool operator==(const Leaf&) const = default;
+
+  std::string path;
+  std::string json;  // in a write, empty for the server's time
+};
+
+struct TreeChange {
+  // Everything at and below these goes.
+  std::vector<std::string> replaced;
+  // Leaves at exactly these go, because the new ones hang below them.
+  std::vector<std::string> branches;
+  std::vector<Leaf> leaves;
+};
+
+// Marks a write as done, so that a device that missed the answer can send it again. Each sign-in has a few
+// slots, and a slot remembers its last write.
+struct Receipt {
+  std::string token_hash;
+  int slot = 0;
+  std::string write_id;
+};
+
+// Where the service keeps everything. Any thread may call it; each operation is atomic, and durable when it
+// returns. All throw when the store cannot be used.
+class Store {
+ public:
+  using ChangeListener = std::function<void(const std::vector<std::string>& paths)>;
+
+  virtual ~Store() = default;
+
+  // Finds the identity's account or makes it under `new_id`, and lets the token with this hash stand for it.
+  virtual platform::User SignIn(const Identity& identity, const std::string& new_id,
+                                const std::string& token_hash, int64_t now_ms) = 0;
+  virtual std::optional<std::string> UserOf(const std::string& token_hash) = 0;
+  // With its tokens and its node.
+  virtual void DeleteAccount(const std::string& user_id) = 0;
+
+  // The leaves at and below `path`, in byte order. Stops after the one that takes them past `most_bytes`.
+  virtual std::vector<Leaf> Read(const std::string& path, size_t most_bytes) = 0;
+  // A user's write; nothing happens when its receipt is there already. The server's time is `now_ms`, or just
+  // after that of the user's last write. False when the token stands for nobody.
+  virtual bool Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms) = 0;
+  // The service's own write.
+  virtual void Publish(const TreeChange& change, int64_t now_ms) = 0;
+
+  // From now on the one listener hears, on any thread, the paths below which something may have changed. Once
+  // it has been replaced it is not running, and not called again.
+  virtual void Watch(ChangeListener listener) = 0;
+};
+
+}  // namespace resonel::backend

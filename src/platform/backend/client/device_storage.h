@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/json/json.h"
+#include "platform/sqlite/sqlite.h"
+
+namespace resonel::platform {
+
+// What the client keeps between runs, in one file that only its owner can read. A change is on the disk when
+// its call returns. Nothing throws: when the disk fails that is logged, and the run goes on from memory.
+class DeviceStorage {
+ public:
+  explicit DeviceStorage(const std::filesystem::path& file);
+
+  bool Works() const { return database_.has_value(); }
+
+  // Null when there is none; keeping null removes.
+  Json Kept(std::string_view name);
+  void Keep(std::string_view name, const Json& value);
+
+  // The unsent writes by their numbers, which only ever grow.
+  std::map<int64_t, Json> Outbox();
+  int64_t LastWriteNumber();
+  void AddToOutbox(int64_t number, std::string_view request);
+  void RemoveFromOutbox(int64_t number);
+  void ClearOutbox();
+
+  // Values by their paths.
+  std::map<std::string, Json> Cache();
+  void AddToCache(std::string_view path, const Json& value);
+  void RemoveFromCache(std::string_view path);
+  void ClearCache();
+
+  // Leaves no trace of what was removed.
+  void Scrub();
+
+ private:
+  void Run(const char* sql, Sqlite::Parameters parameters = {},
+           const std::function<void(const Sqlite::Row&)>& each_row = {});
+
+  std::optional<Sqlite> database_;
+};
+
+}  // namespace resonel::platform

@@ -1,0 +1,55 @@
+#include "platform/sign_in/email_prompt.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/sign_in/google_sign_in.h"
+
+namespace resonel::platform {
+namespace {
+
+constexpr size_t kLongestAddress = 254;
+
+std::string Normalized(std::string_view text) {
+  while (text.starts_with(' ')) text.remove_prefix(1);
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  std::string address(text);
+  for (char& c : address) {
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+  }
+  return address;
+}
+
+bool IsAddress(std::string_view text) {
+  const auto is_blank = [](unsigned char c) { return c <= ' '; };
+  return text.size() <= kLongestAddress && std::ranges::count(text, '@') == 1 && !text.starts_with('@') &&
+         !text.ends_with('@') && std::ranges::none_of(text, is_blank);
+}
+
+}  // namespace
+
+bool EmailPrompt::Submit(std::string_view text) {
+  std::string address = Normalized(text);
+  if (!IsAddress(address)) return false;
+  if (const auto question = std::exchange(question_, std::nullopt)) question->Complete(std::move(address));
+  return true;
+}
+
+void EmailPrompt::Cancel() {
+  if (const auto question = std::exchange(question_, std::nullopt)) question->Cancel();
+}
+
+Task<std::string> EmailPrompt::Ask() {
+  Cancel();
+  const TaskSource<std::string> question;
+  if (opened.HasListeners()) {
+    question_ = question;
+    opened.Raise();
+  } else {
+    question.Fail(std::make_exception_ptr(
+        SignInError(SignInStatus::NotConfigured, "This screen cannot ask for an e-mail address.")));
+  }
+  return question.task();
+}
+
+}  // namespace resonel::platform
