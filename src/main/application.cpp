@@ -1,10 +1,12 @@
 #include "main/application.h"
 
 #include "content/scenes.h"
+#include "main/backend_wiring.h"
 #include "platform/analytics/analytics_journal.h"
 #include "platform/calendar/time_zone.h"
 #include "platform/files/disk_file_system.h"
 #include "platform/settings/settings.h"
+#include "platform/http/threaded_http.h"
 
 namespace resonel {
 
@@ -18,6 +20,8 @@ void ProvideServices(Engine& engine, const Configuration& configuration,
   const std::shared_ptr<platform::FileSystem> files = std::make_shared<platform::DiskFileSystem>();
   engine.Provide(files);
   engine.Provide(std::make_shared<platform::Settings>(files, device->data_folder / "settings.json"));
+  engine.Provide<platform::Http>(std::make_shared<platform::ThreadedHttp>());
+  ProvideBackend(engine, configuration, *device);
   engine.Provide<platform::AnalyticsClient>(
       std::make_shared<platform::AnalyticsJournal>(device->data_folder));
 }

@@ -62,6 +62,8 @@ Answer State(Driver& driver) {
   state["controls"] = driver.Controls();
   state["links"] = driver.Links();
 
+  state["cloud"] = Answer::parse(driver.Cloud().Dump());
+
   state["events"] = Answer::array();
   for (const auto& [name, items] : driver.TakeEvents()) {
     state["events"].push_back({{"name", name}, {"items", Answer::parse(items)}});
@@ -91,6 +93,15 @@ const std::map<std::string, void (*)(Driver&, Words&)> kCommands = {
     {"back", [](Driver& driver, Words&) { driver.Back(); }},
     {"background", [](Driver& driver, Words&) { driver.Background(); }},
     {"foreground", [](Driver& driver, Words&) { driver.Foreground(); }},
+
+    {"network", [](Driver& driver, Words& words) { driver.SetNetwork(words.Choice("on", "off")); }},
+    {"latency", [](Driver& driver, Words& words) { driver.SetLatency(words.Duration()); }},
+    {"reject", [](Driver& driver, Words& words) { driver.SetRejecting(words.Choice("on", "off")); }},
+    {"account",
+     [](Driver& driver, Words& words) {
+       const std::string answer = words.Word();
+       driver.SetAccount(answer == "cancel" ? std::nullopt : std::optional(answer));
+     }},
 
     {"shot", [](Driver& driver, Words& words) { driver.Shot().SavePng(words.Rest()); }},
     {"listen",

@@ -23,6 +23,7 @@ Driver::Driver(DriverOptions options)
   engine_.display().insets = options_.insets;
   device_->launch_link = options_.link;
   ProvideServices(engine_, options_.configuration, device_);
+  PrepareBackend();
   WatchAnalytics();
 }
 

@@ -28,6 +28,8 @@ namespace audio {
 class Renderer;
 }
 
+class ScriptedAppleSignIn;
+
 // A command could not be carried out, such as a tap on a control that no press would reach.
 struct DriverError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -118,6 +120,22 @@ class Driver {
 
   // ---- The backend
 
+  void SetNetwork(bool on);
+  void SetLatency(double seconds);
+  void SetRejecting(bool on);
+  // What the Google provider answers; without an address it is cancelled. Until then it shows its sheet.
+  void SetAccount(std::optional<std::string> email);
+  // Gives the device an Apple authorization service (support/scripted_sign_in.h).
+  ScriptedAppleSignIn& ScriptApple();
+  // The signed-in user's node as the backend holds it, or null.
+  platform::Json Cloud();
+  // Any node, such as "aphorism/45", "messages" or one of a user, past the rules and the network.
+  platform::Json Node(const std::string& path);
+  void SetNode(const std::string& path, platform::Json value);
+  void SetRemoteConfig(const std::string& key, const std::string& text);
+  // `message` has the shape given in docs/protocol.md.
+  void SendPush(const std::string& push_token, platform::Json message);
+
   // ---- Pictures
 
   // Draws the screen as the last frame left it. Save it with SavePng, or read its pixels.
@@ -149,6 +167,7 @@ class Driver {
   bool RealTime() const { return !options_.configuration.backend_url.empty(); }
   void StartOnce();
   void RememberRecord();
+  void PrepareBackend();
   void WatchAnalytics();
 
   DriverOptions options_;
