@@ -101,7 +101,8 @@ Json BackendService::Configuration() { return Read(kConfiguration); }
 std::string BackendService::NewPushToken() { return NewSecret(kPushTokenBytes); }
 
 std::string BackendService::InboxOf(const std::string& push_token) {
-  if (push_token.size() != 2 * kPushTokenBytes || push_token.find_first_not_of("0123456789abcdef") != std::string::npos) {
+  if (push_token.size() != 2 * kPushTokenBytes ||
+      push_token.find_first_not_of("0123456789abcdef") != std::string::npos) {
     throw BackendError(BackendErrorCode::Invalid, "That is no push token.");
   }
   return platform::JoinPath(kInboxes, push_token);

@@ -88,7 +88,8 @@ Json Connection::Listen(const Json& request) {
   const int64_t number = request["listener"].AsInt();
   const std::string& path = ReadablePath(request);
   listeners_.erase(number);
-  if (listeners_.size() >= kMostListeners) throw BackendError(BackendErrorCode::Invalid, "Too many listeners.");
+  if (listeners_.size() >= kMostListeners)
+    throw BackendError(BackendErrorCode::Invalid, "Too many listeners.");
 
   // Watching comes before reading, so that no change falls between the two.
   Listener& listener = listeners_[number];

@@ -18,7 +18,8 @@ Identity VerifyLocally(const platform::Credential& credential) {
   const bool nonce_holds = token && (credential.provider != platform::Credential::kApple ||
                                      token->nonce == platform::ToHex(platform::Sha256(credential.raw_nonce)));
   if (!nonce_holds) {
-    throw platform::BackendError(platform::BackendErrorCode::Unauthenticated, "The credential does not hold.");
+    throw platform::BackendError(platform::BackendErrorCode::Unauthenticated,
+                                 "The credential does not hold.");
   }
   return {.issuer = "local/" + credential.provider, .subject = token->email, .email = token->email};
 }

@@ -27,8 +27,9 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : database_(file, kS
 platform::User SqliteStore::SignIn(const Identity& identity, const std::string& new_id,
                                    const std::string& token_hash, int64_t now_ms) {
   const std::lock_guard lock(mutex_);
-  platform::User user{
-      .anonymous = identity.issuer == Identity::kAnonymous, .email = identity.email, .display_name = identity.name};
+  platform::User user{.anonymous = identity.issuer == Identity::kAnonymous,
+                      .email = identity.email,
+                      .display_name = identity.name};
   database_.Transact([&] {
     database_.Run(R"(
         INSERT INTO accounts (id, issuer, subject, email, name, created, signed_in)
@@ -113,8 +114,9 @@ void SqliteStore::Watch(ChangeListener listener) {
 
 void SqliteStore::Apply(const TreeChange& change, int64_t stamp) {
   for (const std::string& path : change.replaced) {
-    database_.Run("DELETE FROM leaves WHERE path >= ?1 AND path < ?1 || '0' AND (path = ?1 OR path > ?1 || '/')",
-                  {path});
+    database_.Run(
+        "DELETE FROM leaves WHERE path >= ?1 AND path < ?1 || '0' AND (path = ?1 OR path > ?1 || '/')",
+        {path});
   }
   for (const std::string& path : change.branches) database_.Run("DELETE FROM leaves WHERE path = ?", {path});
   const std::string time = std::to_string(stamp);

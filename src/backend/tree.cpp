@@ -49,7 +49,8 @@ class LeafCollector {
         Add(path + '/' + key, member);
       }
     } else if (value.IsArray()) {
-      for (size_t index = 0; const Json& item : value.AsArray()) Add(path + '/' + std::to_string(index++), item);
+      for (size_t index = 0; const Json& item : value.AsArray())
+        Add(path + '/' + std::to_string(index++), item);
     } else if (!value.IsNull()) {
       AddLeaf(path, value.Dump());
     }

@@ -5,8 +5,8 @@
 #include "platform/analytics/analytics_journal.h"
 #include "platform/calendar/time_zone.h"
 #include "platform/files/disk_file_system.h"
-#include "platform/settings/settings.h"
 #include "platform/http/threaded_http.h"
+#include "platform/settings/settings.h"
 
 namespace resonel {
 

@@ -53,7 +53,8 @@ CURLcode Perform(CURL* transfer, const std::stop_token& stop) {
 
 }  // namespace
 
-HttpResponse Fetch(const HttpRequest& request, std::stop_token stop, const std::string& trusted_certificates) {
+HttpResponse Fetch(const HttpRequest& request, std::stop_token stop,
+                   const std::string& trusted_certificates) {
   static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
   HttpResponse response;
   char details[CURL_ERROR_SIZE] = "";

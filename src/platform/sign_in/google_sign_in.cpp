@@ -3,7 +3,8 @@
 namespace resonel::platform {
 
 std::string_view NameOf(SignInStatus status) {
-  constexpr std::string_view kNames[] = {"NotConfigured", "NetworkError", "Refused", "InvalidAnswer", "Timeout"};
+  constexpr std::string_view kNames[] = {"NotConfigured", "NetworkError", "Refused", "InvalidAnswer",
+                                         "Timeout"};
   return kNames[static_cast<int>(status)];
 }
 

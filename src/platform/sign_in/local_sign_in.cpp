@@ -15,7 +15,8 @@ std::optional<LocalIdToken> LocalIdToken::Parse(std::string_view text) {
   text.remove_prefix(kPrefix.size());
   const size_t colon = text.find(':');
   if (colon == text.npos || colon + 1 == text.size()) return std::nullopt;
-  return LocalIdToken{.email = std::string(text.substr(colon + 1)), .nonce = std::string(text.substr(0, colon))};
+  return LocalIdToken{.email = std::string(text.substr(colon + 1)),
+                      .nonce = std::string(text.substr(0, colon))};
 }
 
 std::string LocalIdToken::Text() const { return std::string(kPrefix) + nonce + ':' + email; }

@@ -34,7 +34,8 @@ Channel::Channel(std::shared_ptr<Transport> transport, DeviceStorage& storage)
     : transport_(std::move(transport)), storage_(storage), last_write_number_(storage.LastWriteNumber()) {
   for (auto& [number, request] : storage_.Outbox()) {
     const auto report = [](const Answer& answer) {
-      if (answer.error) Log::Warning("Channel: a write of an earlier run was refused [{}]", answer.error->what());
+      if (answer.error)
+        Log::Warning("Channel: a write of an earlier run was refused [{}]", answer.error->what());
     };
     Enqueue({std::move(request), report, number});
   }

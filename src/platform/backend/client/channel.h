@@ -94,7 +94,8 @@ class Channel final : public Transport::Receiver {
   bool closed_ = false;
 };
 
-// Runs `action` in a later frame, in order with what the transport delivers, unless its owner is gone by then.
+// Runs `action` in a later frame, in order with what the transport delivers, unless its owner is gone by
+// then.
 void Later(const Trackable& owner, std::function<void()> action);
 
 }  // namespace resonel::platform

@@ -26,7 +26,8 @@ DeviceStorage::DeviceStorage(const std::filesystem::path& file) {
 
 Json DeviceStorage::Kept(std::string_view name) {
   Json value;
-  Run("SELECT json FROM kept WHERE name = ?", {name}, [&](const Row& row) { value = Json::Parse(row.Text(0)); });
+  Run("SELECT json FROM kept WHERE name = ?", {name},
+      [&](const Row& row) { value = Json::Parse(row.Text(0)); });
   return value;
 }
 
@@ -68,7 +69,9 @@ void DeviceStorage::AddToCache(std::string_view path, const Json& value) {
   Run("REPLACE INTO cache VALUES (?, ?)", {path, value.Dump()});
 }
 
-void DeviceStorage::RemoveFromCache(std::string_view path) { Run("DELETE FROM cache WHERE path = ?", {path}); }
+void DeviceStorage::RemoveFromCache(std::string_view path) {
+  Run("DELETE FROM cache WHERE path = ?", {path});
+}
 
 void DeviceStorage::ClearCache() { Run("DELETE FROM cache"); }
 

@@ -42,7 +42,8 @@ void PushClient::Register() {
   const Json token = token_.task().Completed() ? token_.task().Result() : storage_.Kept(kTokenName);
   channel_.Ask(Json::Object{{"op", "push"}, {"push_token", token}}, [this](const Channel::Answer& answer) {
     if (!answer.error) return OnRegistered(answer.result.AsString());
-    if (answer.error->code != BackendErrorCode::Unavailable) token_.Fail(std::make_exception_ptr(*answer.error));
+    if (answer.error->code != BackendErrorCode::Unavailable)
+      token_.Fail(std::make_exception_ptr(*answer.error));
   });
 }
 
