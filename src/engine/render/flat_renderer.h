@@ -15,9 +15,11 @@ class FlatRenderer {
   TextureCache& textures() { return textures_; }
 
  private:
-  void Draw(const DrawList::Item& item, const Box& box, Vec2 screen);
-  void Draw(const DrawList::Item& item, const Sprite& sprite, Vec2 screen);
-  const gl::Program& Use(const DrawList::Item& item, unsigned features);
+  struct Quad;
+
+  void Draw(Quad quad, const Box& box);
+  void Draw(Quad quad, const Sprite& sprite);
+  const gl::Program& ProgramFor(const DrawList::Item& item, unsigned features);
 
   std::map<unsigned, gl::Program> programs_;
   TextureCache textures_;

@@ -15,6 +15,8 @@ namespace resonel::render::gl {
 namespace {
 
 constexpr size_t kMessageCapacity = 2048;
+// No shader samples this unit, so making a texture disturbs none that is bound for drawing.
+constexpr int kUploadUnit = 15;
 
 template <auto generate, auto release>
 Handle Generate() {
@@ -126,17 +128,18 @@ Texture::Texture(glm::ivec2 size) : Texture(size, nullptr) {}
 
 Texture::Texture(glm::ivec2 size, const void* pixels)
     : texture_(Generate<glGenTextures, glDeleteTextures>()), size_(size) {
-  glBindTexture(GL_TEXTURE_2D, id());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  Bind(kUploadUnit);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void Texture::Bind(int unit) const {
+void Texture::Bind(int unit, Filter filter) const {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, id());
+  for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, scaling, filter == Filter::Linear ? GL_LINEAR : GL_NEAREST);
+  }
 }
 
 void Viewport::Bind() const {
@@ -151,7 +154,8 @@ Bitmap Viewport::Read() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
   // A screen hides all behind it, whatever blending has left in the alpha channel.
-  for (Bitmap::Pixel& pixel : std::span(bitmap.data(), static_cast<size_t>(size.x) * size.y)) pixel.a = UINT8_MAX;
+  for (Bitmap::Pixel& pixel : std::span(bitmap.data(), static_cast<size_t>(size.x) * size.y))
+    pixel.a = UINT8_MAX;
   return bitmap;
 }
 

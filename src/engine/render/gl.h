@@ -83,14 +83,17 @@ class VertexBuffer {
   int stride_ = 0, vertex_count_ = 0, index_count_ = 0;
 };
 
-// Premultiplied RGBA with (0, 0) at the lower left, filtered linearly and clamped at the edges.
+// Nearest costs a software renderer half as much.
+enum class Filter { Linear, Nearest };
+
+// Premultiplied RGBA with (0, 0) at the lower left, clamped at the edges.
 class Texture {
  public:
   explicit Texture(const Bitmap& bitmap);
   // With undefined contents.
   explicit Texture(glm::ivec2 size);
 
-  void Bind(int unit = 0) const;
+  void Bind(int unit = 0, Filter filter = Filter::Linear) const;
   glm::ivec2 size() const { return size_; }
   uint32_t id() const { return texture_.id(); }
 
