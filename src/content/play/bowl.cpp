@@ -12,19 +12,19 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr Color kBrass = Color::Hex(0xF2CB84);
+constexpr Color kBrass = Color::Hex(0xF0CE8C);
 
 // The belly is a quarter of a superellipse, from the foot up to where the bowl is widest.
 constexpr float kWidestAt = 0.16f;
 constexpr float kBellyDepth = 0.72f;
 constexpr float kBellyFullness = 2.35f;
 constexpr float kWall = 0.04f;
-constexpr int kBellySteps = 11;
+constexpr int kBellySteps = 9;
 // From the outside, over the top, to the inside.
 constexpr Vec2 kLip[] = {{0.994f, 0.26f},  {0.984f, 0.345f}, {0.989f, 0.385f}, {0.987f, 0.410f},
                          {0.972f, 0.426f}, {0.940f, 0.426f}, {0.922f, 0.410f}, {0.922f, 0.385f},
                          {0.940f, 0.330f}, {0.953f, 0.25f}};
-constexpr int kSegments = 72;
+constexpr int kSegments = 60;
 
 constexpr int kStaves = 16;
 constexpr float kStaveRounding = 0.03f;

@@ -25,7 +25,7 @@ struct Ring {
 using Cut = std::vector<Ring>;
 
 const Cut kBrilliant = {{6, 0.58f, 0.62f, true}, {6, 1, 0.2f}, {1, 0, -0.9f}};
-const Cut kBead = {{1, 0, 1}, {5, 0.9f, 0.45f}, {5, 0.9f, -0.45f, true}, {1, 0, -1}};
+const Cut kDrop = {{1, 0, 1.25f}, {6, 0.82f, -0.2f}, {6, 0.56f, -0.72f, true}, {1, 0, -0.9f}};
 const Cut kShard = {{1, 0, 1.2f}, {4, 0.8f, 0.25f}, {4, 0.8f, -0.25f, true}, {1, 0, -1.2f}};
 const Cut kQuartz = {{1, 0, 1}, {6, 0.44f, 0.42f}, {6, 0.40f, -0.22f, true}, {1, 0, -1}};
 
@@ -39,10 +39,10 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"SingleGem", kBrilliant, 0.21f, Color::Hex(0xC59BFF), 2, 9},
-    {"BurstGem", kShard, 0.14f, Color::Hex(0xA8E4FF), 1, 6},
+    {"SingleGem", kBrilliant, 0.21f, Color::Hex(0xC08CFF), 2, 7},
+    {"BurstGem", kShard, 0.14f, Color::Hex(0x8CD6FF), 1, 4},
     {"MissGem", kShard, 0.17f, Color::Hex(0xFFA9CE), 0, 0},
-    {"PairGem", kBead, 0.21f, Color::Hex(0xFFC27A), GemParticle::kStrongLevel, 13},
+    {"PairGem", kDrop, 0.21f, Color::Hex(0xFFC46B), GemParticle::kStrongLevel, 8},
 };
 
 std::vector<Vec3> CornersOf(const Cut& cut, float size) {
@@ -114,7 +114,7 @@ std::vector<Template> GemTemplates() {
 render::MeshRenderer& BuildCrystal(Object& crystal) {
   constexpr float kHalfHeight = 0.40f;
   return crystal.Add<render::MeshRenderer>(MeshOf(kQuartz, kHalfHeight),
-                                           render::Material{render::Gem{.halo = 0.8f}, Color::Hex(0xDCCBFF)});
+                                           render::Material{render::Gem{.halo = 0.8f}, Color::Hex(0xD6C2FF)});
 }
 
 }  // namespace resonel::content

@@ -15,11 +15,11 @@ constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 constexpr glm::ivec2 kSize{1024, 512};
 
 // Lengths are along the surface, in the profile's units.
-constexpr float kBlowSpacing = 0.115f;
+constexpr float kBlowSpacing = 0.105f;
 constexpr float kBlowReach = 1.25f * kBlowSpacing;
 constexpr float kRowSpacing = 0.82f * kBlowSpacing;
 constexpr float kUnsteadiness = 0.33f;  // of the smith's hand, in spacings
-constexpr float kBlowCurvature = 3.0f;
+constexpr float kBlowCurvature = 3.4f;
 constexpr float kStrongestTarnish = 0.16f;
 
 // From the top of the lip; the outside is negative.

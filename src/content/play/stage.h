@@ -12,8 +12,8 @@ namespace resonel::content {
 // kTop and kBottom, which leaves room for a title above them and for controls below.
 struct Stage {
   // Fractions of the screen's height, from its lower edge.
-  static constexpr float kTop = 0.78f;
-  static constexpr float kBottom = 0.40f;
+  static constexpr float kTop = 0.81f;
+  static constexpr float kBottom = 0.39f;
   // The TiltManager::forceKoeficient that gives this bowl a gentle sway.
   static constexpr float kIntroForce = 90;
 

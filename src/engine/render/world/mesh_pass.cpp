@@ -62,8 +62,9 @@ void MeshPass::Draw(const View& view, std::vector<MeshRenderer*> renderers, Flar
   for (const MeshRenderer* renderer : renderers) {
     const Placed placed = Place(view, *renderer);
     if (const Gem* gem = std::get_if<Gem>(&renderer->material().finish)) {
+      DrawHalo(view, placed, *gem, flares);
       DrawGem(view, placed);
-      AddFlares(view, placed, *gem, flares);
+      DrawGlints(view, placed, flares);
     } else {
       DrawMetal(view, placed, std::get<Metal>(renderer->material().finish));
     }
@@ -118,21 +119,25 @@ void MeshPass::DrawLit(const gl::Program& program, const View& view, const Place
   fringe_.Draw();
 }
 
-void MeshPass::AddFlares(const View& view, const Placed& placed, const Gem& gem, FlarePass& flares) {
+void MeshPass::DrawHalo(const View& view, const Placed& placed, const Gem& gem, FlarePass& flares) {
   const Color color = placed.renderer.material().color;
-  const float scale = glm::length(Vec3(placed.to_camera[0]));
-  flares.Add(view, FlarePass::Shape::Halo, placed.to_camera[3], gem.halo * scale,
+  flares.Add(view, FlarePass::Shape::Halo, placed.to_camera[3], gem.halo * placed.scale(),
              color.WithAlpha(color.a * kHaloBrightness));
+  flares.Flush();
+}
 
+void MeshPass::DrawGlints(const View& view, const Placed& placed, FlarePass& flares) {
+  const Color color = placed.renderer.material().color;
   const float size = placed.prepared.size;
   const Vec3 lamp = glm::normalize(placed.from_camera * view.sky.lamps.front().direction);
   const Vec3 mirror = glm::normalize(lamp + glm::normalize(placed.eye));
   for (const Vec4 facet : placed.prepared.facets) {
     const float glint = glm::smoothstep(kGlintFrom, 1.f, glm::dot(Vec3(facet), mirror));
     const Vec3 centre = placed.to_camera * Vec4(Vec3(facet) * facet.w * size, 1);
-    flares.Add(view, FlarePass::Shape::Star, centre, kGlintReach * size * scale,
+    flares.Add(view, FlarePass::Shape::Star, centre, kGlintReach * size * placed.scale(),
                Lerp(color, kWhite, 0.6f).WithAlpha(color.a * glint));
   }
+  flares.Flush();
 }
 
 }  // namespace resonel::render

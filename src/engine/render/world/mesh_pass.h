@@ -19,7 +19,7 @@ class MeshPass {
  public:
   MeshPass();
 
-  // The gems leave their halos and glints in `flares`.
+  // `flares` draws the halos and glints of the gems.
   void Draw(const View& view, std::vector<MeshRenderer*> renderers, FlarePass& flares);
 
  private:
@@ -40,13 +40,16 @@ class MeshPass {
     Mat4 to_camera;
     Vec3 eye;               // in the mesh's space
     glm::mat3 from_camera;  // turns directions into that space
+
+    float scale() const { return glm::length(Vec3(to_camera[0])); }
   };
 
   Placed Place(const View& view, const MeshRenderer& renderer);
   void DrawMetal(const View& view, const Placed& placed, const Metal& metal);
   void DrawGem(const View& view, const Placed& placed);
   void DrawLit(const gl::Program& program, const View& view, const Placed& placed);
-  static void AddFlares(const View& view, const Placed& placed, const Gem& gem, FlarePass& flares);
+  static void DrawGlints(const View& view, const Placed& placed, FlarePass& flares);
+  static void DrawHalo(const View& view, const Placed& placed, const Gem& gem, FlarePass& flares);
 
   gl::Program metal_, gem_;
   gl::VertexBuffer fringe_{3, 3, 3, 2, 2};

@@ -109,7 +109,7 @@ in vec2 spot;
 float Escapes(vec3 from, vec3 ray) {
   float rise = max(ray.y, 0.001);
   vec2 at_rim = from.xz + ray.xz * (max(hollow.y - from.y, 0.0) / rise);
-  return smoothstep(1.35, 0.55, dot(at_rim, at_rim) / (hollow.z * hollow.z)) * smoothstep(0.0, 0.15, ray.y);
+  return smoothstep(1.7, 0.3, dot(at_rim, at_rim) / (hollow.z * hollow.z)) * smoothstep(0.0, 0.3, ray.y);
 }
 
 vec3 LightInHollow(vec3 ray, float polish) {
@@ -119,7 +119,7 @@ vec3 LightInHollow(vec3 ray, float polish) {
   // What has not left after two walls is taken for the vessel's own glow.
   vec3 glow = color.rgb * (light_above + light_below + 0.012 * lamp_colors[0].rgb);
   vec3 second = mix(glow, Surroundings(onwards, 0.5 * polish), 0.2 + 0.8 * Escapes(wall, onwards));
-  return mix(color.rgb * second, Surroundings(ray, polish), Escapes(point, ray));
+  return mix(color.rgb * second, Surroundings(ray, polish), 0.8 * Escapes(point, ray));
 }
 
 void main() {
@@ -127,7 +127,8 @@ void main() {
   vec3 level = normalize(facing);
   vec3 marks = texture(relief, spot).rgb;
   // Seen edge-on, the marks are finer than a pixel and would only flicker.
-  vec2 tilt = (marks.rg - 0.5) * smoothstep(0.0, 0.45, -dot(sight, level));
+  float inside = smoothstep(0.0, 0.6, dot(level, vec3(0.0, hollow.x, 0.0) - point));
+  vec2 tilt = (marks.rg - 0.5) * smoothstep(0.0, 0.45, -dot(sight, level)) * (1.0 - 0.35 * inside);
   vec3 normal = normalize(level + across * tilt.x + cross(across, level) * tilt.y);
   vec3 ray = reflect(sight, normal);
 
@@ -135,7 +136,6 @@ void main() {
   vec3 turn = fwidth(level);
   float polish = marks.b / (1.0 + 14.0 * dot(turn, turn));
 
-  float inside = smoothstep(0.0, 0.6, dot(level, vec3(0.0, hollow.x, 0.0) - point));
   vec3 light = mix(Surroundings(ray, polish), LightInHollow(ray, polish), inside);
   vec3 tint = mix(color.rgb * mix(color.rgb, vec3(1.0), marks.b) * marks.b, vec3(1.0), 0.5 * Fresnel(-dot(sight, normal)));
   pixel = vec4(Develop(light * tint) + Dither(), 1.0) * (color.a * coverage);
@@ -165,6 +165,14 @@ vec3 NextFacet(inout vec3 at, vec3 ray) {
   return normalize(normal / total + 1e-6);
 }
 
+// Bands of light and dark all around, with coloured fringes: what makes one facet differ from the next.
+vec3 Fire(vec3 ray) {
+  vec3 phase = dot(ray, vec3(0.9, 0.55, -0.7)) + ray.x * ray.y + vec3(-0.03, 0.0, 0.03);
+  vec3 band = smoothstep(0.3, 1.0, abs(2.0 * fract(phase) - 1.0));
+  // Where the bands crowd closer than the pixels, only their mean is left.
+  return 1.3 * mix(band * band, vec3(0.26), smoothstep(0.06, 0.3, fwidth(phase.g)));
+}
+
 // The light that enters where the ray meets the next facet; the rest of the ray is mirrored on.
 vec3 Bounce(inout vec3 at, inout vec3 ray, inout vec3 share) {
   vec3 normal = NextFacet(at, ray);
@@ -173,7 +181,8 @@ vec3 Bounce(inout vec3 at, inout vec3 ray, inout vec3 share) {
   vec3 outwards = normalize(kIndex * (ray - normal * cosine) + normal * sqrt(max(room, 0.0)));
   float passes = 0.25 + 0.5 * smoothstep(-0.2, 0.4, room);
 
-  vec3 light = share * passes * Surroundings(outwards, 0.4);
+  vec3 spread = fwidth(outwards);
+  vec3 light = share * passes * (Lamp(0, outwards, 0.6 / (1.0 + 30.0 * dot(spread, spread))) + Fire(outwards));
   share *= (1.0 - passes) * mix(color.rgb, vec3(1.0), 0.5);
   ray = reflect(ray, normal);
   return light;
@@ -186,7 +195,7 @@ float OnEdge(vec3 at) {
     float own = step(0.9995, dot(facets[i].xyz, facing));
     distance = min(distance, facets[i].w - dot(facets[i].xyz, at) + own);
   }
-  return 1.0 - smoothstep(0.0, 1.0, distance / (1.1 * fwidth(distance) + 1e-6));
+  return 1.0 - smoothstep(0.0, 1.0, distance / (1.2 * fwidth(distance) + 1e-3));
 }
 
 void main() {
@@ -196,16 +205,15 @@ void main() {
 
   vec3 ray = refract(sight, facing, 1.0 / kIndex);
   vec3 share = color.rgb;
-  vec3 light = 0.10 * color.rgb * color.rgb;
+  vec3 light = Bounce(at, ray, share);
   light += Bounce(at, ray, share);
-  light += Bounce(at, ray, share);
-  light += 0.5 * share * Surroundings(ray, 0.3);
-  // A stone keeps its own hue under warm lamps.
-  light = mix(light, color.rgb * (light.r + light.g + light.b) * 0.7, 0.8) * 1.7;
+  light += share * Fire(ray);
+  // Deep in the shade, pale where it is bright.
+  light = (light + 0.05 * color.rgb) * mix(color.rgb, vec3(1.0), min(0.3 + light.g, 1.0)) * 1.35;
   light += (0.07 + 0.6 * Fresnel(-dot(sight, facing))) * Surroundings(reflect(sight, facing), 1.0);
 
-  vec3 seen = mix(Develop(light), sqrt(mix(color.rgb, vec3(1.0), 0.3)), 0.6 * edge);
-  pixel = vec4(seen, 0.8) * (color.a * coverage);
+  vec3 seen = mix(Develop(light), 0.9 * sqrt(color.rgb), 0.7 * edge);
+  pixel = vec4(seen, 0.72) * (color.a * coverage);
 }
 )";
 
@@ -236,7 +244,7 @@ void main() {
   float core = fall / (1.0 + 40.0 * (squared.x + squared.y));
   float star = core + 0.55 * (rays.x + rays.y) * halo;
   vec3 sum = light * mix(halo, star, shape.z) + shape.z * core * core * light.ggg;
-  pixel = vec4(sum + Dither() * step(0.001, fall), 0.0);
+  pixel = vec4(sum - Dither() * step(0.001, fall) * (1.0 - shape.z), 0.0);
 }
 )";
 
