@@ -21,6 +21,7 @@ inline constexpr char32_t kMoon = 0xEF44;
 inline constexpr char32_t kLotus = 0xEB4C;
 inline constexpr char32_t kMeditation = 0xEA78;
 inline constexpr char32_t kBell = 0xE7F5;
+inline constexpr char32_t kBellRinging = 0xE7F7;
 inline constexpr char32_t kClock = 0xE8B5;
 inline constexpr char32_t kHeadphones = 0xE310;
 inline constexpr char32_t kWind = 0xEFD8;

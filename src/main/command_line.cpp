@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "platform/notifications/systemd_timer.h"
+
 namespace resonel {
 
 Invocation ReadCommandLine(int argc, const char* const* argv) {
@@ -24,6 +26,8 @@ Invocation ReadCommandLine(int argc, const char* const* argv) {
       ->capture_default_str();
   parser.add_option("--backend", backend_url, "The address of a hosted backend (wss://...)");
   parser.add_flag("--dev-tools", configuration.app.dev_tools, "Show the developer tools");
+  parser.add_flag(platform::SystemdTimer::kWindowlessOption, invocation.show_reminders,
+                  "Show the reminders that are due and exit, without a window");
   parser.add_flag("--verbose", invocation.verbose, "Log every step, not only warnings and errors");
 
   try {

@@ -13,6 +13,7 @@ inline constexpr int kExitBadUsage = 2;
 struct Invocation {
   Configuration configuration;  // the file's settings, with the arguments on top
   std::string link;
+  bool show_reminders = false;  // without a window
   bool verbose = false;
   // Set when the help, the version or a mistake has been printed, and there is nothing more to do.
   std::optional<int> exit_code;

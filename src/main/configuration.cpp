@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 std::map<std::string, std::string*> SettingsOf(Configuration& configuration) {
   platform::AppSettings& app = configuration.app;
   return {
+      {"analytics.development_key", &app.analytics.development_key},
+      {"analytics.production_key", &app.analytics.production_key},
+      {"analytics.url", &app.analytics.url},
       {"backend.url", &configuration.backend_url},
       {"google.client_id", &app.google_client_id},
       {"links.first_partner", &app.partner_keywords[0]},
@@ -66,6 +69,8 @@ void ReadConfigurationFile(const fs::path& file, Configuration& configuration) {
 fs::path DefaultConfigurationFile() {
   return UserFolder("XDG_CONFIG_HOME", ".config") / "resonel/resonel.toml";
 }
+
+fs::path UserUnitFolder() { return UserFolder("XDG_CONFIG_HOME", ".config") / "systemd/user"; }
 
 fs::path DefaultDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share") / "resonel"; }
 

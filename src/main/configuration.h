@@ -29,5 +29,7 @@ void ReadConfigurationFile(const std::filesystem::path& file, Configuration& con
 
 std::filesystem::path DefaultConfigurationFile();
 std::filesystem::path DefaultDataFolder();
+// Where the user's systemd instance finds its units.
+std::filesystem::path UserUnitFolder();
 
 }  // namespace resonel

@@ -7,12 +7,30 @@
 #include "main/application.h"
 #include "main/command_line.h"
 #include "main/window_loop.h"
+#include "platform/calendar/time_zone.h"
+#include "platform/files/disk_file_system.h"
+#include "platform/notifications/desktop_notification_host.h"
+#include "platform/notifications/notification_scheduler.h"
 #include "platform/system/desktop_device.h"
 
 namespace resonel {
 namespace {
 
 constexpr glm::ivec2 kWindowSize{450, 975};
+
+std::shared_ptr<platform::NotificationScheduler> DesktopNotifications(const std::filesystem::path& data_folder) {
+  const auto host = std::make_shared<platform::DesktopNotificationHost>(data_folder, UserUnitFolder());
+  return std::make_shared<platform::NotificationScheduler>(data_folder, host);
+}
+
+// What the timer starts. It touches the schedule alone, so it may run beside the app.
+void ShowReminders(const std::filesystem::path& data_folder) {
+  const SystemTime time;
+  Engine engine(time, /*seed=*/0);
+  engine.Provide<platform::FileSystem>(std::make_shared<platform::DiskFileSystem>());
+  engine.Provide(platform::TimeZone::OfSystem());
+  if (std::filesystem::exists(data_folder)) DesktopNotifications(data_folder)->ShowDue();
+}
 
 void RunInWindow(const Invocation& invocation) {
   const Configuration& configuration = invocation.configuration;
@@ -29,6 +47,9 @@ void RunInWindow(const Invocation& invocation) {
   const auto device = std::make_shared<platform::DesktopDevice>();
   device->launch_link = invocation.link;
   ProvideServices(engine, configuration, device);
+  const auto notifications = DesktopNotifications(configuration.data_folder);
+  engine.Provide<platform::Notifications>(notifications);
+  loop.in_background.Add(*notifications, &platform::NotificationScheduler::ShowDue);
 
   StartApp(engine, content::kFirstScene);
   loop.Run();
@@ -43,7 +64,11 @@ int main(int argc, char** argv) {
     const Invocation invocation = ReadCommandLine(argc, argv);
     if (invocation.exit_code) return *invocation.exit_code;
     if (invocation.verbose) Log::PrintFrom(LogLevel::Info);
-    RunInWindow(invocation);
+    if (invocation.show_reminders) {
+      ShowReminders(invocation.configuration.data_folder);
+    } else {
+      RunInWindow(invocation);
+    }
     return EXIT_SUCCESS;
   } catch (const ConfigurationError& error) {
     fmt::print(stderr, "resonel: {}\n", error.what());

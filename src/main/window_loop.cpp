@@ -50,7 +50,7 @@ void WindowLoop::Run() {
     if (close_requested_ || end_signalled) return engine_.Shutdown();
 
     engine_.SetPaused(SDL_GetWindowFlags(surface_.window()) & SDL_WINDOW_MINIMIZED);
-    if (!engine_.paused()) RunFrame();
+    engine_.paused() ? in_background.Raise() : RunFrame();
     FollowDisplayWishes();
     WaitForNextFrame();
   }

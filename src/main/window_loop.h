@@ -19,6 +19,9 @@ class WindowLoop {
 
   WindowLoop(Engine& engine, render::WindowSurface& surface, platform::SoleInstance& instance);
 
+  // Raised a few times a second while the app is minimised, and so runs no frames.
+  Event<> in_background;
+
   // Returns when the engine has shut down.
   void Run();
 

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/notifications/notifications.h"
+
 namespace resonel {
 namespace {
 
@@ -64,6 +66,11 @@ Answer State(Driver& driver) {
 
   state["cloud"] = Answer::parse(driver.Cloud().Dump());
 
+  state["notifications"] = Answer::array();
+  for (const platform::LocalNotification& planned : driver.Notifications()) {
+    const std::string time = planned.fire_time.Format("yyyy-MM-ddTHH:mm");
+    state["notifications"].push_back({{"title", planned.title}, {"text", planned.text}, {"time", time}});
+  }
   state["events"] = Answer::array();
   for (const auto& [name, items] : driver.TakeEvents()) {
     state["events"].push_back({{"name", name}, {"items", Answer::parse(items)}});
@@ -110,6 +117,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kCommands = {
        driver.Record(file, words.Duration());
      }},
 
+    {"permission", [](Driver& driver, Words& words) { driver.SetPermission(words.Choice("allow", "deny")); }},
     {"quit", [](Driver& driver, Words&) { driver.Quit(); }},
     {"kill",
      [](Driver&, Words&) {

@@ -25,6 +25,7 @@ Driver::Driver(DriverOptions options)
   ProvideServices(engine_, options_.configuration, device_);
   PrepareBackend();
   WatchAnalytics();
+  ProvideNotifications();
 }
 
 Driver::~Driver() = default;

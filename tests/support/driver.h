@@ -18,6 +18,11 @@
 
 namespace resonel {
 
+class ScriptedNotificationHost;
+namespace platform {
+struct LocalNotification;
+}
+
 inline namespace Olvex {
 inline namespace Common {
 struct PlayerData;
@@ -153,6 +158,11 @@ class Driver {
 
   // The events reported since the last call.
   std::vector<ReportedEvent> TakeEvents() { return std::exchange(events_, {}); }
+  // The user's answer to the notification permission; allowed at first.
+  void SetPermission(bool allowed);
+  // What is scheduled, once all that fell due in the background has been shown.
+  const std::vector<platform::LocalNotification>& Notifications();
+  ScriptedNotificationHost& notification_host() { return *notification_host_; }
 
   // ---- Behind the scenes
 
@@ -169,6 +179,7 @@ class Driver {
   void RememberRecord();
   void PrepareBackend();
   void WatchAnalytics();
+  void ProvideNotifications();
 
   DriverOptions options_;
   std::optional<TemporaryFolder> own_folder_;
@@ -177,6 +188,7 @@ class Driver {
   SystemTime real_time_;
   std::shared_ptr<ScriptedDevice> device_ = std::make_shared<ScriptedDevice>();
   std::vector<ReportedEvent> events_;
+  std::shared_ptr<ScriptedNotificationHost> notification_host_;
   std::shared_ptr<audio::Renderer> ear_;
   uint64_t last_frame_heard_ = 0;
   Engine engine_;

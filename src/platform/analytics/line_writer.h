@@ -1,17 +1,15 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
+
+#include "platform/system/worker.h"
 
 namespace resonel::platform {
 
-// Appends lines to a file on a thread of its own. The file never outgrows its limit: a full one moves to
-// "<name>.old", in place of the one before. The destructor waits until everything is written.
+// Appends lines to a file without making the caller wait. The file never outgrows its limit: a full one moves
+// to "<name>.old", in place of the one before. The destructor waits until everything is written.
 class LineWriter {
  public:
   LineWriter(std::filesystem::path file, uintmax_t size_limit);
@@ -20,15 +18,12 @@ class LineWriter {
   void Append(std::string line);
 
  private:
-  void Work(std::stop_token stop);
-  void Write(const std::vector<std::string>& lines) const;
+  void Write(const std::string& line);
 
   const std::filesystem::path file_;
   const uintmax_t size_limit_;
-  std::mutex mutex_;
-  std::condition_variable_any wake_;
-  std::vector<std::string> waiting_;
-  std::jthread thread_;  // last, so that it ends before what it uses
+  bool warned_ = false;
+  Worker worker_;
 };
 
 }  // namespace resonel::platform

@@ -1,0 +1,99 @@
+#include "platform/notifications/systemd_timer.h"
+
+#include <fmt/ranges.h>
+
+#include <set>
+
+#include "engine/base/log.h"
+#include "platform/crypto/crypto.h"
+#include "platform/crypto/encoding.h"
+#include "platform/files/disk_file_system.h"
+
+namespace resonel::platform {
+namespace {
+
+constexpr size_t kFolderIdDigits = 12;
+
+// One word of a unit's command line, whatever it holds.
+std::string Quoted(const std::string& word) {
+  std::string quoted = "\"";
+  for (const unsigned char c : word) {
+    if (c == '%') {
+      quoted += "%%";
+    } else if (c < ' ' || c > '~' || c == '"' || c == '\\') {
+      quoted += fmt::format("\\x{:02x}", c);
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + '"';
+}
+
+std::string TimerUnit(const std::vector<DateTime>& times) {
+  std::set<std::string> lines;
+  for (const DateTime& time : times) lines.insert("OnCalendar=" + time.Format("ddd *-*-* HH:mm:ss"));
+  return fmt::format(
+      "[Unit]\nDescription=Resonel's reminders\n\n"
+      "[Timer]\n{}\nAccuracySec=1s\nPersistent=true\n\n"
+      "[Install]\nWantedBy=timers.target\n",
+      fmt::join(lines, "\n"));
+}
+
+}  // namespace
+
+SystemdTimer::SystemdTimer(Setup setup) : setup_(std::move(setup)) {
+  setup_.data_folder = std::filesystem::weakly_canonical(std::filesystem::absolute(setup_.data_folder));
+  const std::string name =
+      "resonel-reminders-" + ToHex(Sha256(setup_.data_folder.string())).substr(0, kFolderIdDigits);
+  service_file_ = setup_.unit_folder / (name + ".service");
+  timer_file_ = setup_.unit_folder / (name + ".timer");
+}
+
+void SystemdTimer::Set(const std::vector<DateTime>& times) {
+  if (times.empty()) return Remove();
+  const std::string unit = TimerUnit(times);
+  if (unit != installed_ && Available()) Install(unit);
+}
+
+// The colon keeps systemd from expanding a dollar sign.
+std::string SystemdTimer::ServiceUnit() const {
+  return fmt::format(
+      "[Unit]\nDescription=Show Resonel's due reminders\n\n"
+      "[Service]\nType=oneshot\nExecStart=:{} {} --data-dir {}\n",
+      Quoted(setup_.program), kWindowlessOption, Quoted(setup_.data_folder));
+}
+
+void SystemdTimer::Install(const std::string& timer_unit) {
+  DiskFileSystem disk;
+  disk.Replace(service_file_, ServiceUnit(), FileMode::Shared);
+  disk.Replace(timer_file_, timer_unit, FileMode::Shared);
+  const std::string timer = timer_file_.filename();
+  const bool running = Control({"daemon-reload"}) && Control({"enable", timer}) && Control({"restart", timer});
+  installed_ = running ? timer_unit : "";
+  if (!running) Log::Warning("systemd did not start {}: reminders show only while Resonel runs.", timer);
+}
+
+void SystemdTimer::Remove() {
+  installed_.clear();
+  DiskFileSystem disk;
+  if (!disk.Exists(timer_file_) && !disk.Exists(service_file_)) return;
+  Control({"disable", "--now", timer_file_.filename()});
+  disk.Remove(timer_file_);
+  disk.Remove(service_file_);
+  Control({"daemon-reload"});
+}
+
+bool SystemdTimer::Available() {
+  if (!available_) {
+    available_ = Control({"show-environment"});
+    if (!*available_) Log::Warning("There is no systemd user instance: reminders show only while Resonel runs.");
+  }
+  return *available_;
+}
+
+bool SystemdTimer::Control(std::vector<std::string> arguments) const {
+  arguments.insert(arguments.begin(), {"systemctl", "--user"});
+  return setup_.run(arguments);
+}
+
+}  // namespace resonel::platform
