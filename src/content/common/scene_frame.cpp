@@ -2,7 +2,9 @@
 
 #include "content/common/dialog.h"
 #include "content/kit/surfaces.h"
+#include "content/managers.h"
 #include "engine/render/world/camera.h"
+#include "screens/layout/ui_safe_area.h"
 #include "screens/navigation/deep_link_manager.h"
 #include "screens/navigation/fading.h"
 #include "screens/navigation/onboarding_manager.h"
@@ -23,12 +25,14 @@ Object& MainCamera(Object& root) {
 }  // namespace
 
 void BuildScene(Object& root, Backdrop backdrop, const std::function<void(const SceneFrame&)>& fill) {
+  AddManagers(root);
   root.AddChild("DeepLinkManager").Add<DeepLinkManager>();
   OnboardingManager& onboarding = root.AddChild("OnboardingManager").Add<OnboardingManager>();
 
   Object& canvas = kit::Canvas(root, "Canvas");
   if (backdrop == Backdrop::NightSky) kit::NightSky(canvas);
   Object& safe_area = ui::Panel(canvas, "SafeArea");
+  safe_area.Add<UISafeArea>();
   fill({root, canvas, safe_area, onboarding});
 
   AddDialog(root);

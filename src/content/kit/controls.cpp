@@ -2,6 +2,7 @@
 
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_bar.h"
+#include "screens/navigation/button_continue.h"
 
 namespace resonel::content::kit {
 namespace {
@@ -42,6 +43,17 @@ ui::Button& PrimaryButton(Object& parent, std::string name, std::string text) {
   ui::Button& button =
       WordButton(parent, std::move(name), std::move(text), theme::kOnBrass, theme::kButtonHeight);
   AddFace(button.object(), Face::Brass);
+  return button;
+}
+
+ui::Button& ContinueButton(Object& parent, std::string name, std::string text) {
+  ui::Button& button = PrimaryButton(parent, std::move(name), std::move(text));
+  button.looks.locked = {};
+  ButtonContinue& lock = button.object().Add<ButtonContinue>();
+  lock._image = FaceOf(button);
+  lock._colorOn = theme::kBrass;
+  lock._colorOff = theme::kBrassUnlit;
+  lock._image->SetColor(lock._colorOff);
   return button;
 }
 

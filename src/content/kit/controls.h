@@ -15,6 +15,8 @@ namespace resonel::content::kit {
 
 // Brass, for the one main action of a screen.
 ui::Button& PrimaryButton(Object& parent, std::string name, std::string text);
+// The same with a ButtonContinue, which shows by its colour whether it can be pressed.
+ui::Button& ContinueButton(Object& parent, std::string name, std::string text);
 ui::Button& SecondaryButton(Object& parent, std::string name, std::string text);
 // Words only.
 ui::Button& TextButton(Object& parent, std::string name, std::string text);

@@ -17,10 +17,11 @@ constexpr float kFaintestAlpha = 0.01f;
 
 Vec2 ScreenSize() { return glm::max(Vec2(Engine::Current().display().size), 1.f); }
 
+// Not `Live`: a layout may be asked for while a scene is still waking, and what it gathers is kept.
 template <typename T>
-T* LiveOn(const Object& object) {
+T* EnabledOn(const Object& object) {
   T* component = object.Get<T>();
-  return component && component->Live() ? component : nullptr;
+  return component && component->enabled() ? component : nullptr;
 }
 
 Mat4 ScaledAround(Vec2 point, float scale) {
@@ -87,17 +88,17 @@ Mat4 Canvas::ToScreen() const {
 Canvas::Node Canvas::Gather(Object& object) {
   Node node{
       .box = &BoxOf(object),
-      .group = LiveOn<Group>(object),
+      .group = EnabledOn<Group>(object),
       .control = object.Get<Control>(),
-      .mask = LiveOn<Mask>(object),
-      .fit = LiveOn<FitContent>(object),
-      .arranger = LiveOn<Arranger>(object),
-      .clips = LiveOn<Clip>(object) != nullptr,
+      .mask = EnabledOn<Mask>(object),
+      .fit = EnabledOn<FitContent>(object),
+      .arranger = EnabledOn<Arranger>(object),
+      .clips = EnabledOn<Clip>(object) != nullptr,
       .handles_pointers =
           object.Get<PressHandler>() || object.Get<ClickHandler>() || object.Get<DragHandler>(),
   };
   for (Visual* visual : object.GetAll<Visual>()) {
-    if (visual->Live()) node.visuals.push_back(visual);
+    if (visual->enabled()) node.visuals.push_back(visual);
   }
   for (Object* child : object.Children()) {
     if (child->active()) node.children.push_back(Gather(*child));
@@ -173,7 +174,7 @@ void Canvas::DrawVisuals(const Node& node, const Scope& scope, render::DrawList&
 }
 
 Object* Canvas::HitTest(Vec2 pixel) {
-  return LiveOn<InputReceiver>(object()) ? HitTest(Root(), RootScope(), pixel) : nullptr;
+  return EnabledOn<InputReceiver>(object()) ? HitTest(Root(), RootScope(), pixel) : nullptr;
 }
 
 Object* Canvas::HitTest(const Node& node, const Scope& outer, Vec2 pixel) {

@@ -13,12 +13,13 @@ Canvases::Canvases() { render::Renderer::Current().SetCanvases(pass_); }
 void Canvases::Add(Canvas& canvas) {
   std::erase_if(canvases_, [](const Ref<Canvas>& it) { return !it; });
   canvases_.push_back(canvas);
+  InvalidateLayout();
 }
 
 std::vector<Canvas*> Canvases::BackToFront() const {
   std::vector<Canvas*> tops;
   for (const Ref<Canvas>& canvas : canvases_) {
-    if (!canvas || !canvas->Live()) continue;
+    if (!canvas || !canvas->enabled() || !canvas->object().ActiveInHierarchy()) continue;
     const Object* parent = canvas->object().parent();
     if (!parent || !parent->GetAbove<Canvas>()) tops.push_back(canvas.get());
   }
