@@ -107,7 +107,7 @@ Stage BuildStage(Object& root) {
   Object& bowl = root.AddChild("Bowl");
   bowl.SetPosition(kBowl);
   Object& crystal = bowl.AddChild("Crystal");
-  crystal.SetPosition({0, 1.37f, 0});
+  crystal.SetPosition({0, 1.34f, 0});
   crystal.SetRotation(Quat(glm::radians(Vec3(0, 12, 0))));
 
   return {camera, BuildBowl(bowl), BuildCrystal(crystal), AddSpawner(root)};

@@ -6,13 +6,10 @@
 
 namespace resonel::physics {
 
-// A convex solid in its object's space: everything within `rounding` of the hull of `points`. One point makes
-// a sphere, two a capsule.
+// A convex solid in its object's space: everything within `rounding` of the hull of `points`.
 struct Shape {
   std::vector<Vec3> points;
   float rounding = 0.01f;
-
-  static Shape Sphere(float radius) { return {{Vec3(0)}, radius}; }
 };
 
 }  // namespace resonel::physics

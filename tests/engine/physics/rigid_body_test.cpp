@@ -14,7 +14,7 @@ class RigidBodies : public EngineTest {
     const Template ball{"Ball", [&](Object& object) {
                           object.SetPosition(position);
                           auto& body = object.Add<RigidBody>();
-                          body.shapes = {Shape::Sphere(0.5f)};
+                          body.shapes = {Shape{.points = {Vec3(0)}, .rounding = 0.5f}};
                           tune(body);
                         }};
     return *engine.scenes().Instantiate(ball).Get<RigidBody>();
@@ -49,7 +49,7 @@ TEST_F(RigidBodies, SlowDownByTheirDrag) {
 TEST_F(RigidBodies, TakeATorqueOnceAndAboutTheirOwnAxis) {
   const Quat quarter_turn = glm::angleAxis(glm::radians(90.f), Vec3(0, 0, 1));
   RigidBody& ball = Ball({0, 0, 0}, [&](RigidBody& it) { it.object().SetRotation(quarter_turn); });
-  ball.AddRelativeTorque({5, 0, 0});
+  ball.AddRelativeTorque({30, 0, 0});
   const auto turned = [&] { return ball.object().rotation() * glm::inverse(quarter_turn); };
   Wait(1);
   const float after_one_second = glm::angle(turned());
