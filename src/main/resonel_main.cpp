@@ -2,6 +2,7 @@
 #include <random>
 
 #include "content/scenes.h"
+#include "engine/audio/speaker.h"
 #include "engine/base/log.h"
 #include "engine/text/fonts.h"
 #include "main/application.h"
@@ -18,7 +19,8 @@ namespace {
 
 constexpr glm::ivec2 kWindowSize{450, 975};
 
-std::shared_ptr<platform::NotificationScheduler> DesktopNotifications(const std::filesystem::path& data_folder) {
+std::shared_ptr<platform::NotificationScheduler> DesktopNotifications(
+    const std::filesystem::path& data_folder) {
   const auto host = std::make_shared<platform::DesktopNotificationHost>(data_folder, UserUnitFolder());
   return std::make_shared<platform::NotificationScheduler>(data_folder, host);
 }
@@ -47,6 +49,7 @@ void RunInWindow(const Invocation& invocation) {
   const auto device = std::make_shared<platform::DesktopDevice>();
   device->launch_link = invocation.link;
   ProvideServices(engine, configuration, device);
+  engine.Provide(std::make_shared<audio::Speaker>());
   const auto notifications = DesktopNotifications(configuration.data_folder);
   engine.Provide<platform::Notifications>(notifications);
   loop.in_background.Add(*notifications, &platform::NotificationScheduler::ShowDue);

@@ -1,0 +1,136 @@
+#include "sessions/home/home_manager.h"
+
+#include "analytics/report_event.h"
+#include "core/state/game_state.h"
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+#include "engine/ui/group.h"
+#include "engine/ui/label.h"
+#include "screens/layout/horizontal_scroll_snap.h"
+#include "screens/layout/scroll_position.h"
+#include "screens/navigation/screen_manager.h"
+#include "screens/reminders/autosuggestion_manager.h"
+#include "sessions/audio/sound_manager.h"
+
+namespace resonel {
+
+using GlobalEnums::eScreenType;
+
+void HomeManager::ButtonMediative() {
+  SoundManager::Instance->PlayAudioButtonPing();
+  if (auto* pages = _scrollSnap->object().Get<ui::Group>()) pages->SetTakesInput(false);
+  ButtonPlayDeepSleep();
+}
+
+void HomeManager::ButtonDeepSleep() {
+  Launch(kSleepPage);
+  ReportEvent::UserEvents::SendButtonSleepEvent();
+}
+
+void HomeManager::ButtonPlayDeepSleep() {
+  launched_ = true;
+  ScreenManager::Instance->ScreenChange(eScreenType::SceneMeditation);
+}
+
+void HomeManager::ButtonPlayLastVirtues() {
+  Launch(kVirtuesPage);
+  ReportEvent::UserEvents::SendButtonFocusesSubEvent();
+}
+
+void HomeManager::ButtonPlayLastChakras() {
+  Launch(kChakrasPage);
+  ReportEvent::UserEvents::SendButtonChakrasSubEvent();
+}
+
+void HomeManager::ButtonVirtues() {
+  GlideTo(kVirtuesPage);
+  ReportEvent::UserEvents::SendButtonFocusesEvent();
+}
+
+void HomeManager::ButtonChakras() {
+  GlideTo(kChakrasPage);
+  ReportEvent::UserEvents::SendButtonChakrasEvent();
+}
+
+void HomeManager::ButtonAutosugestion() { GlideTo(kAffirmationPage); }
+
+void HomeManager::ButtonGoToWelcome() {
+  if (std::exchange(_exitSceneStarted, true)) return;
+  SetPage(kSleepPage);
+  ScreenManager::Instance->ScreenChange(eScreenType::SceneWelcome);
+}
+
+void HomeManager::OnPageChange(int page, bool sendAnalytics, int prevPage, int duration) {
+  if (!_canChangePage) return;
+  SetPage(page);
+  if (!sendAnalytics || prevPage < 0 || GameState::Instance->PlayerData->playerStats.IsOnboardingFinished())
+    return;
+
+  const std::string section = fmt::format("home_{}", prevPage);
+  Log::Info("Analytics/OnPageChange [{0}], dur [{1}]", section, duration);
+  ReportEvent::ApplicationEvents::SendSectionCloseEvent(section, duration);
+}
+
+void HomeManager::OnAutosuggestionUpdate() {
+  const std::string& affirmation = GameState::Instance->PlayerData->messaging.Value;
+  _autosuggestionText->SetText(affirmation.empty() ? "I am the Light" : affirmation);
+  _autosuggestionTextTitle->object().SetActive(affirmation.empty());
+}
+
+Task<> HomeManager::ReLoadSounds(bool, bool, bool, bool) {
+  GameState::Instance->LoadPlayerPrefsSounds();
+  co_return;
+}
+
+void HomeManager::OnEnable() { _scrollSnap->OnPageChangeAction.Add(*this, &HomeManager::OnPageChange); }
+
+void HomeManager::OnDisable() {
+  GameState::Instance->SavePlayerPrefs();
+  _scrollSnap->OnPageChangeAction.Remove(*this);
+}
+
+void HomeManager::OnFirstFrame() {
+  GameState& state = *GameState::Instance;
+  state.EnumScreenType = eScreenType::SceneHome;
+  state.PlayerData->playerStats.OnboardingHistoryStateAdd(eOnboardingState::SceneHome, false, false);
+  Initialize();
+  const int virtue = state.SelectedVirtueIndex();
+  if (virtue >= 0 && _scrollPositionVirtues) _scrollPositionVirtues->ScrollTo(virtue, /*immediate=*/false);
+}
+
+void HomeManager::Initialize() {
+  GameState::Instance->LoadPlayerPrefsSounds();
+  _autosuggestionManager->OnAutosuggestionUpdate.Add(*this, &HomeManager::OnAutosuggestionUpdate);
+  OnAutosuggestionUpdate();
+
+  SetPage(std::max<int>(GameState::Instance->SceneHomeScrollIndex, kSleepPage));
+  if (_currentPage == kSleepPage) {
+    _canChangePage = true;
+  } else {
+    Run(RestorePage());
+  }
+}
+
+Routine HomeManager::RestorePage() {
+  co_await NextFrame{};
+  _canChangePage = true;
+  _scrollSnap->GoToScreen(_currentPage, /*immediate=*/true);
+  OnPageChange(_currentPage, /*sendAnalytics=*/false, /*prevPage=*/-1, /*duration=*/0);
+}
+
+// Pages that glide by, or are asked for, while the scene fades out must not change the session just chosen.
+void HomeManager::SetPage(int page) {
+  if (!launched_) GameState::Instance->SceneHomeScrollIndex = _currentPage = page;
+}
+
+void HomeManager::GlideTo(Page page) {
+  SetPage(page);
+  _scrollSnap->GoToScreen(page, /*immediate=*/false);
+}
+
+void HomeManager::Launch(Page page) {
+  SetPage(page);
+  ButtonPlayDeepSleep();
+}
+
+}  // namespace resonel
