@@ -1,0 +1,149 @@
+#include "sessions/audio/sound_manager.h"
+
+#include "core/state/game_state.h"
+#include "engine/audio/mixer.h"
+#include "engine/tween/tween.h"
+
+namespace resonel {
+namespace {
+
+constexpr float kQuickTransition = 0.5f;
+constexpr float kFadeOnLeavingSession = 6;
+constexpr float kFadeOnEnteringSession = 1;
+
+// The master fade dips quickly to a low level, and takes the rest of its time to reach silence.
+constexpr float kMasterDipDecibels = -10;
+constexpr float kMasterDipShare = 0.3f;
+
+void DestroyPool(SoundManager::Pool& pool) {
+  for (const Ref<audio::Source>& source : pool) {
+    source->Stop();
+    source->Destroy();
+  }
+  pool.clear();
+}
+
+}  // namespace
+
+void SoundManager::OnCreate() { ClaimInstance(Instance, *this); }
+
+float SoundManager::PlayInterfaceSound(const audio::Clip& clip) {
+  audioSourceUI->PlayOneShot(clip);
+  return clip.length();
+}
+
+void SoundManager::PlaySFXOnSeparateAudioSource(const audio::Clip& clip) {
+  PlayPooled(audioSourceSFXList, mixerGroupSFX, clip);
+}
+
+void SoundManager::PlaySFXWeakOnSeparateAudioSource(const audio::Clip& clip) {
+  PlayPooled(audioSourceSFXWeakList, mixerGroupSFXWeak, clip);
+}
+
+void SoundManager::PlaySFXLowVolume(const audio::Clip& clip) {
+  audio::Source& source = AddSource(mixerGroupSFXWeak);
+  source.clip = clip;
+  source.Play();
+}
+
+void SoundManager::PlayPooled(Pool& pool, audio::Group group, const audio::Clip& clip) {
+  const auto idle = std::ranges::find_if(pool, [](const auto& source) { return !source->Playing(); });
+  audio::Source& source = idle != pool.end() ? **idle : *pool.emplace_back(AddSource(group));
+  source.clip = clip;
+  source.Play();
+}
+
+audio::Source& SoundManager::AddSource(audio::Group group) {
+  audio::Source& source = object().Add<audio::Source>();
+  source.output = group;
+  return source;
+}
+
+void SoundManager::MuteMeditationSoundsSlowly(float duration, float delay) {
+  ReplaceFade(MuteMeditationSounds(duration, delay));
+}
+
+void SoundManager::UnMuteAllSoundsButQuitMeditationFirst(float duration) {
+  ReplaceFade(MuteMeditationSoundsThenUnmuteAll(duration));
+}
+
+void SoundManager::UnMuteAllSounds(float duration) {
+  meditation_fade_.Stop();
+  TransitionTo(kNormal, duration);
+}
+
+void SoundManager::MuteSoundsOnSceneExitStart() {
+  if (GameState::Instance->EnumScreenType != GlobalEnums::eScreenType::SceneHome) return;
+  MuteMeditationSoundsSlowly(kFadeOnLeavingSession, /*delay=*/0);
+}
+
+void SoundManager::MuteSoundsOnSceneExitEnd() {
+  if (GameState::Instance->EnumScreenType != GlobalEnums::eScreenType::SceneMeditation) return;
+  UnMuteAllSoundsButQuitMeditationFirst(kFadeOnEnteringSession);
+}
+
+void SoundManager::TransitionTo(Mix mix, float seconds) {
+  masterMixer->TransitionTo(AudioMixerSnapshots[mix], seconds);
+}
+
+void SoundManager::ReplaceFade(Routine fade) {
+  meditation_fade_.Stop();
+  meditation_fade_ = Run(std::move(fade));
+}
+
+Routine SoundManager::MuteMeditationSounds(float transition, float delay) {
+  if (delay > 0) co_await Seconds{delay};
+  TransitionTo(kMeditationMuted, transition);
+  co_await Seconds{transition};
+  StopMeditationSounds();
+}
+
+Routine SoundManager::MuteMeditationSoundsThenUnmuteAll(float transition) {
+  TransitionTo(kMeditationMuted, transition);
+  co_await Seconds{transition};
+  StopMeditationSounds();
+  TransitionTo(kNormal, kQuickTransition);
+}
+
+void SoundManager::StopMeditationSounds() {
+  audioSourceHuman->Stop();
+  audioSourceSFX->Stop();
+  audioSourceSFXStrong->Stop();
+  audioSourceSFXWeak->Stop();
+  DestroyPool(audioSourceSFXList);
+  DestroyPool(audioSourceSFXWeakList);
+}
+
+void SoundManager::StopAllSounds() {
+  StopMeditationSounds();
+  audioSourceUI->Stop();
+}
+
+void SoundManager::StopAllNonSFXSounds() {
+  audioSourceHuman->Stop();
+  audioSourceUI->Stop();
+}
+
+void SoundManager::StopMasterWithFade(float fade) {
+  const auto volume = [](audio::Mixer& mixer) { return mixer.Parameter(audio::Mixer::kMasterVolume); };
+  const auto set_volume = [](audio::Mixer& mixer, float decibels) {
+    mixer.SetParameter(audio::Mixer::kMasterVolume, decibels);
+  };
+  const float dip = kMasterDipShare * fade;
+  Tween::To(*masterMixer, volume, set_volume, kMasterDipDecibels, dip);
+  Tween::To(*masterMixer, volume, set_volume, audio::kSilentDecibels, fade - dip).After(dip);
+}
+
+Routine SoundManager::MuteAllSounds() {
+  TransitionTo(kAllMuted, kQuickTransition);
+  co_await Seconds{kQuickTransition};
+  StopAllSounds();
+}
+
+Routine SoundManager::MuteAllUISounds() {
+  TransitionTo(kInterfaceMuted, kQuickTransition);
+  co_await Seconds{kQuickTransition};
+  StopAllNonSFXSounds();
+}
+
+}  // namespace resonel
