@@ -1,7 +1,6 @@
 #include "analytics/analytics_manager.h"
 
-#include "support/analytics_recorder.h"
-#include "support/engine_test.h"
+#include "support/analytics_test.h"
 
 namespace resonel {
 namespace {
@@ -9,7 +8,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class AnalyticsManagerTest : public EngineTest {
+class AnalyticsManagerTest : public AnalyticsTest {
  protected:
   void Pass(double seconds) { time.Advance(std::chrono::duration<double>(seconds)); }
 
@@ -25,10 +24,6 @@ class AnalyticsManagerTest : public EngineTest {
   void FillHistory(int entries) {
     for (int i = 0; i < entries; ++i) Report(fmt::format("Other{}", i));
   }
-
-  std::shared_ptr<AnalyticsRecorder> recorder = std::make_shared<AnalyticsRecorder>();
-  AnalyticsRecorder& client = (engine.Provide<platform::AnalyticsClient>(recorder), *recorder);
-  AnalyticsManager& manager = NewObject().Add<AnalyticsManager>();
 };
 
 TEST_F(AnalyticsManagerTest, EachLimitMutesANameForItsOwnTime) {

@@ -158,6 +158,8 @@ class Driver {
 
   // The events reported since the last call.
   std::vector<ReportedEvent> TakeEvents() { return std::exchange(events_, {}); }
+  // The same as lines, `Name {"key":1}`; of all events, or of those with one name.
+  std::vector<std::string> TakeEventLines(std::string_view name = {});
   // The user's answer to the notification permission; allowed at first.
   void SetPermission(bool allowed);
   // What is scheduled, once all that fell due in the background has been shown.

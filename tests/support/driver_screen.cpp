@@ -98,6 +98,7 @@ void Driver::Stroke(Vec2 start, Vec2 way, double seconds) {
 }
 
 void Driver::Type(const std::string& text) {
+  if (!ui::Canvases::Current().focus) Frames(1);  // an edit button hands the keyboard over a frame later
   if (engine_.paused() || !ui::Canvases::Current().focus) throw DriverError("No field has the keyboard.");
   const auto strike = [&](KeyInput key) {
     engine_.input().Push(key);

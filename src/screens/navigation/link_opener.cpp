@@ -21,13 +21,21 @@ std::string ReportedName(const std::string& url) {
   return url;
 }
 
+void LogLink(const std::string& id, ui::Label& label) {
+  const std::vector<text::Layout::Link> links = label.Lines().Links();
+  const auto link = std::ranges::find(links, id, &text::Layout::Link::id);
+  Log::Info("LinkOpener linkIndex [{}]", link - links.begin());
+  Log::Info("LinkOpener linkInfo [one of {} links]", links.size());
+  Log::Info("LinkOpener linkId [{}]", id);
+}
+
 }  // namespace
 
 void LinkOpener::OnClick(const ui::Pointer& pointer) {
   Log::Info("LinkOpener/OnPointerClick");
   const std::optional<std::string> link = LinkUnder(pointer, object());
   if (!link) return;
-  Log::Info("LinkOpener linkId [{}]", *link);
+  LogLink(*link, *object().Get<ui::Label>());
   if (link->empty()) return;
 
   if (NamesAction(*link, _linkClickId)) {

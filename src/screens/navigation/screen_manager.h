@@ -34,7 +34,7 @@ class ScreenManager : public Component {
 
  private:
   void OnCreate() override;
-  void OnFrame() override;
+  void OnLateFrame() override;
 
   void ScreenChanged();
   Routine WaitingMethodForStartLevel(std::string sceneName);

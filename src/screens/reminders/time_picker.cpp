@@ -47,7 +47,7 @@ void TimePicker::Close() {
 
 void TimePicker::OnFrame() {
   Input& input = Engine::Current().input();
-  if (!input.Held(Key::Back)) return;
+  if (!input.Held(Key::Back) && !input.Released(Key::Back)) return;
   input.Consume(Key::Back);
   Close();
 }
