@@ -2,8 +2,10 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "engine/text/fonts.h"
 
@@ -160,9 +162,9 @@ Painter& Painter::Stroke(const Paint& paint, float width) {
   return *this;
 }
 
-Painter& Painter::Erase() {
-  cairo_set_operator(context_, CAIRO_OPERATOR_CLEAR);
-  Fill(kWhite);
+Painter& Painter::Erase(const Paint& paint) {
+  cairo_set_operator(context_, CAIRO_OPERATOR_DEST_OUT);
+  Fill(paint);
   cairo_set_operator(context_, CAIRO_OPERATOR_OVER);
   return *this;
 }

@@ -57,8 +57,8 @@ class Painter {
   Painter& Fill(const Paint& paint);
   // With round ends and joins.
   Painter& Stroke(const Paint& paint, float width);
-  // Makes the inside of the path transparent again.
-  Painter& Erase();
+  // Makes the inside of the path transparent again, as far as `paint` is opaque.
+  Painter& Erase(const Paint& paint = kWhite);
   // Confines painting to the path, until Restore.
   Painter& Clip();
 

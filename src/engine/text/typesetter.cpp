@@ -4,6 +4,7 @@
 #include <pango/pango.h>
 
 #include <algorithm>
+#include <span>
 
 #include "engine/text/fonts.h"
 
