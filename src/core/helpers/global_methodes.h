@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -7,11 +8,21 @@
 
 #include "core/helpers/global_enums.h"
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
 #include "platform/calendar/date_time.h"
 
 namespace resonel {
 class Object;
+namespace audio {
+class Clip;
 }
+namespace physics {
+class Collider2D;
+}
+namespace ui {
+class Group;
+}
+}  // namespace resonel
 
 namespace resonel::GlobalMethodes {
 
@@ -62,6 +73,33 @@ Color CombineColors(std::span<const Color> colors);
 Object* SearchHierarchyForTransformName(Object& object, std::string_view name);
 std::vector<Object*> GetGORecursiveByNamePrefix(Object& object, std::string_view prefix);
 Object* GetSingleGORecursiveByNamePrefix(Object& object, std::string_view prefix);
+
+// ---- Canvas groups
+
+// The group nearest to the root on the way up from the object; `fallback` when there is none.
+ui::Group* GetTopCanvasGroupInHierarchy(const Object& object, ui::Group* fallback);
+// The live groups that take input, but for `caller`.
+std::vector<ui::Group*> GetAllActiveCanvasGroups(const ui::Group* caller);
+
+// ---- Objects in the world
+
+// The size of its renderer's bounds, taken once more through its transform; zero without a renderer.
+Vec2 GetWorldSize(const Object& object);
+// Of the objects with the tag, the one nearest in the plane. Null without a location or a tag.
+physics::Collider2D* FindClosestCollider2D(const Object* location, std::string_view tag, float distanceLimit);
+// Searches ever wider circles until it has more than `maxObjects`, so nearer ones come first. `layerMask` has
+// one bit for each layer.
+std::vector<physics::Collider2D*> FindClosestCollider2DList(const Object* location, int maxObjects,
+                                                            float minDistance, float distanceHop,
+                                                            float maxDistance, uint32_t layerMask,
+                                                            std::string_view tag);
+// Moves the object's local position evenly in 1.5 s, in place of such a move that is under way.
+void MoveGO(Object& object, Vec3 start, Vec3 end);
+
+// ---- Sound
+
+// The clips one after the other, in mono at 44100 Hz. No clip when none of them holds a sound.
+audio::Clip AudioCombine(std::span<const audio::Clip> clips);
 
 // ---- Text
 

@@ -1,7 +1,9 @@
 #include "engine/particles/particle_system.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/physics/queries.h"
 #include "engine/scene/engine.h"
 
 namespace resonel::particles {
@@ -18,10 +20,11 @@ Vec3 RandomDirection() {
 
 }  // namespace
 
-float Particle::Brightness() const {
-  if (lifetime <= 0) return 1;
+Color Particle::ShownColor() const {
+  if (lifetime <= 0) return color;
   const float spent = age / lifetime;
-  return glm::smoothstep(0.f, kRiseShare, spent) * (1 - glm::smoothstep(kRiseShare, 1.f, spent));
+  return color.WithAlpha(color.a *
+                         (glm::smoothstep(0.f, kRiseShare, spent) - glm::smoothstep(kRiseShare, 1.f, spent)));
 }
 
 void ParticleSystem::Play() {
@@ -29,24 +32,59 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::SetParticles(std::vector<Particle> particles) {
-  if (particles.empty() && particles_.empty()) return;
+  if (particles == particles_) return;
   particles_ = std::move(particles);
   Engine::Current().RequestRedraw();
 }
 
+std::vector<physics::Collision> ParticleSystem::CollisionsWith(const Object& other) const {
+  std::vector<physics::Collision> matches;
+  for (const physics::Collision& collision : collisions_) {
+    if (&collision.other == &other) matches.push_back(collision);
+  }
+  return matches;
+}
+
+void ParticleSystem::SetMaskInteraction(MaskInteraction interaction) {
+  if (std::exchange(mask_interaction_, interaction) != interaction) Engine::Current().RequestRedraw();
+}
+
+void ParticleSystem::OnEnable() {
+  if (plays_when_enabled) Burst();
+}
+
 void ParticleSystem::OnFrame() {
-  const float step = Time::Step();
+  collisions_.clear();
   bool changed = false;
   for (Particle& particle : particles_) {
     if (particle.lifetime <= 0) continue;
-    particle.age += step;
-    particle.velocity = particle.velocity * std::exp(-drag * step) + acceleration * step;
-    particle.position += particle.velocity * step;
+    Move(particle, Time::Step());
     changed = true;
   }
   if (!changed) return;
   std::erase_if(particles_, [](const Particle& it) { return it.lifetime > 0 && it.age >= it.lifetime; });
   Engine::Current().RequestRedraw();
+  ReportCollisions();
+}
+
+void ParticleSystem::Move(Particle& particle, float step) {
+  const Vec3 from = particle.position;
+  particle.age += step;
+  particle.velocity = particle.velocity * std::exp(-drag * step) + acceleration * step;
+  particle.position += particle.velocity * step;
+  if (!collides) return;
+  if (const auto collision = physics::FirstBodyOnTheWay(from, particle.position)) {
+    collisions_.push_back(*collision);
+    particle.age = particle.lifetime;
+  }
+}
+
+void ParticleSystem::ReportCollisions() const {
+  std::vector<Object*> met;
+  for (const physics::Collision& collision : collisions_) {
+    if (std::ranges::count(met, &collision.other) == 0) met.push_back(&collision.other);
+  }
+  for (Object* other : met) collided.Raise(*other);
 }
 
 void ParticleSystem::Burst() {

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
 namespace resonel::render {
+
+class Bitmap;
 
 // Looks along its object's z axis. While it is switched off, its subject is not drawn.
 class Camera : public Component {
@@ -31,13 +34,32 @@ class Camera : public Component {
   float field_of_view() const { return field_of_view_; }
   void SetFieldOfView(float degrees);
 
-  // Width over height.
+  // An orthographic camera has no perspective, and sees `orthographic_size` units above and below its axis.
+  bool orthographic() const { return orthographic_; }
+  void SetOrthographic(bool orthographic);
+  float orthographic_size() const { return orthographic_size_; }
+  void SetOrthographicSize(float size);
+
+  // What it shows behind the world when its object has no Sky.
+  Color background() const { return background_; }
+  void SetBackground(Color color);
+
+  // Takes the camera off the screen: it only takes photographs, of this many pixels.
+  void SetFilm(glm::ivec2 size);
+  bool HasFilm() const { return film_.has_value(); }
+  // The world as the camera sees it now, whether or not it is switched on.
+  Bitmap Photograph() const;
+
+  // The size of its film, or else of the screen.
+  glm::ivec2 Pixels() const;
+  // Width over height: that of its pixels, unless another was set.
   float aspect() const;
+  void SetAspect(float aspect);
 
   Mat4 View() const;
   Mat4 Projection() const;
-  // Screen pixels from the lower left corner.
-  Vec2 WorldToScreen(Vec3 point) const;
+  // The place in the plane at this z that a pixel shows. Pixels count from the lower left corner.
+  Vec2 PixelToPlane(Vec2 pixel, float z) const;
 
  protected:
   void OnCreate() override;
@@ -47,6 +69,11 @@ class Camera : public Component {
  private:
   Subject subject_;
   float field_of_view_ = 60;
+  bool orthographic_ = false;
+  float orthographic_size_ = 5;
+  Color background_ = kBlack;
+  std::optional<glm::ivec2> film_;
+  std::optional<float> aspect_;
   std::optional<uint64_t> extra_frame_;
 };
 

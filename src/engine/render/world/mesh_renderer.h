@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "engine/render/world/material.h"
-#include "engine/scene/component.h"
+#include "engine/render/world/shown.h"
 
 namespace resonel::render {
 
 struct Mesh;
 
 // Shows a mesh where its object is.
-class MeshRenderer : public Component {
+class MeshRenderer : public Shown {
  public:
   MeshRenderer(std::shared_ptr<const Mesh> mesh, Material material)
       : mesh_(std::move(mesh)), material_(std::move(material)) {}
@@ -21,6 +21,9 @@ class MeshRenderer : public Component {
   // The alpha of the material.
   float alpha() const { return material_.color.a; }
   void SetAlpha(float alpha);
+
+ protected:
+  Vec3 LocalSize() const override;
 
  private:
   std::shared_ptr<const Mesh> mesh_;

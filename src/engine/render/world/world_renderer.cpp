@@ -11,6 +11,8 @@
 #include "engine/render/world/mesh_renderer.h"
 #include "engine/render/world/shaders.h"
 #include "engine/render/world/sky.h"
+#include "engine/render/world/sprite_pass.h"
+#include "engine/render/world/sprite_renderer.h"
 
 namespace resonel::render {
 
@@ -19,10 +21,13 @@ class WorldRenderer::Passes {
   Passes() { whole_screen_.Upload(std::array<Vec2, 3>{{{-1, -1}, {-1, 3}, {3, -1}}}); }
 
   void Draw(const Camera& camera, const gl::Viewport& viewport) {
+    plain_sky_.top = plain_sky_.bottom = camera.background();
     const Sky* sky = camera.object().Get<Sky>();
-    const View view{camera.View(), camera.Projection(), viewport.size, sky ? *sky : darkness_};
+    const View view{camera.View(), camera.Projection(), viewport.size, sky ? *sky : plain_sky_};
     const Scenes& scenes = Engine::Current().scenes();
 
+    viewport.Bind();
+    for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(test);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawSky(view);
@@ -34,8 +39,19 @@ class WorldRenderer::Passes {
     glFrontFace(GL_CW);
     glDepthMask(GL_FALSE);
     meshes_.Draw(view, scenes.FindAll<MeshRenderer>(), flares_);
-    for (const auto* system : scenes.FindAll<particles::ParticleSystem>()) AddParticles(view, *system);
+
+    SpritePass sprites(view);
+    for (const SpriteRenderer* sprite : scenes.FindAll<SpriteRenderer>()) sprites.Add(*sprite);
+    for (const auto* system : scenes.FindAll<particles::ParticleSystem>()) {
+      if (!system->Live()) continue;
+      if (SpritePass::Takes(*system)) {
+        sprites.Add(*system);
+      } else {
+        AddSparks(view, *system);
+      }
+    }
     flares_.Flush();
+    sprites.Draw(viewport);
   }
 
  private:
@@ -49,11 +65,10 @@ class WorldRenderer::Passes {
     whole_screen_.Draw();
   }
 
-  void AddParticles(const View& view, const particles::ParticleSystem& system) {
-    if (!system.Live()) return;
+  void AddSparks(const View& view, const particles::ParticleSystem& system) {
     for (const particles::Particle& particle : system.particles()) {
       flares_.Add(view, FlarePass::Shape::Star, view.to_camera * Vec4(particle.position, 1),
-                  particle.size / 2, particle.color.WithAlpha(particle.color.a * particle.Brightness()));
+                  particle.size / 2, particle.ShownColor());
     }
   }
 
@@ -61,7 +76,7 @@ class WorldRenderer::Passes {
   gl::VertexBuffer whole_screen_{2};
   MeshPass meshes_;
   FlarePass flares_;
-  Sky darkness_;
+  Sky plain_sky_;
 };
 
 WorldRenderer::WorldRenderer() { Renderer::Current().SetWorld(*this); }
@@ -78,14 +93,15 @@ void WorldRenderer::Add(Camera& camera) {
   cameras_.emplace_back(camera);
 }
 
-void WorldRenderer::Draw(const gl::Viewport& screen) {
+void WorldRenderer::Draw(const Camera& camera, const gl::Viewport& viewport) {
   if (!passes_) passes_ = std::make_unique<Passes>();
-  passes_->Draw(*ScreenCamera(), screen);
+  passes_->Draw(camera, viewport);
 }
 
 Camera* WorldRenderer::ScreenCamera() const {
   for (const Ref<Camera>& camera : cameras_) {
-    if (camera && camera->subject() == Camera::Subject::World && camera->Looking()) return camera.get();
+    if (!camera || camera->subject() != Camera::Subject::World) continue;
+    if (camera->Looking() && !camera->HasFilm()) return camera.get();
   }
   return nullptr;
 }

@@ -9,7 +9,7 @@ namespace resonel::render {
 
 class Camera;
 
-// Draws what the cameras see: the sky, the meshes, then all points of light.
+// Draws what the cameras see: the sky, the meshes, the points of light, then the sprites.
 class WorldRenderer : public WorldPass {
  public:
   WorldRenderer();
@@ -20,7 +20,8 @@ class WorldRenderer : public WorldPass {
   void Add(Camera& camera);
 
   bool Visible() const override { return ScreenCamera() != nullptr; }
-  void Draw(const gl::Viewport& screen) override;
+  void Draw(const gl::Viewport& screen) override { Draw(*ScreenCamera(), screen); }
+  void Draw(const Camera& camera, const gl::Viewport& viewport);
 
  private:
   class Passes;
