@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+#include "engine/scene/component.h"
+
+namespace resonel {
+
+// Lets its object drift sideways after the player, whom it looks up now and then.
+class CameraMove : public Component {
+ public:
+  Ref<Object> Player;
+  float smooth = 1;        // seconds; the longer, the lazier
+  float moveTimeRate = 0;  // seconds between two looks
+
+ protected:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+ private:
+  float timerMove = 0;
+  Vec3 lastPlayerPosition{};
+  Ref<Object> transformCamera;
+};
+
+}  // namespace resonel

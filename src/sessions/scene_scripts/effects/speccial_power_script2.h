@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace resonel {
+
+// A pick-up that bounces off the top of the screen.
+class SpeccialPowerScript2 : public Component {
+ public:
+  void ActivateStar();
+};
+
+}  // namespace resonel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace resonel {
+
+namespace render {
+class SpriteRenderer;
+}
+
+// Replaces a sprite that was stretched upwards with a column of unstretched copies, one for each unit of its
+// height.
+class RepeatSpriteBoundary : public Component {
+ protected:
+  void OnCreate() override;
+
+ private:
+  Ref<render::SpriteRenderer> sprite;
+};
+
+}  // namespace resonel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/helpers/global_enums.h"
+#include "engine/base/geometry.h"
+#include "engine/scene/component.h"
+
+namespace resonel {
+
+// Keeps `offset` at a point of the screen, in pixels from its upper left corner.
+class TextureAnchor : public Component {
+ public:
+  GlobalEnums::ePoint anchorPoint = GlobalEnums::ePoint::TopLeft;
+  Vec2 offset{};
+
+ protected:
+  void OnFrame() override;
+};
+
+}  // namespace resonel
