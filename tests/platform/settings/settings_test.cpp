@@ -1,0 +1,67 @@
+#include "platform/settings/settings.h"
+
+#include <gmock/gmock.h>
+
+#include "support/faulty_file_system.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+
+namespace resonel::platform {
+namespace {
+
+class SettingsTest : public testing::Test {
+ protected:
+  Settings Open() { return Settings(files, file); }
+
+  LogCapture log;
+  TemporaryFolder folder;
+  std::filesystem::path file = folder.path() / "settings.json";
+  std::shared_ptr<FaultyFileSystem> files = std::make_shared<FaultyFileSystem>();
+};
+
+TEST_F(SettingsTest, KeepsTypedValuesForTheNextRun) {
+  Settings first = Open();
+  first.SetInt("int", -3);
+  first.SetFloat("float", 0.7f);
+  first.SetString("text", "it's");
+  first.Save();
+  EXPECT_EQ(files->Read(file), "{\"int\":-3,\"float\":0.7,\"text\":\"it's\"}\n");
+
+  const Settings next = Open();
+  EXPECT_EQ(next.GetInt("int", 0), -3);
+  EXPECT_EQ(next.GetFloat("float", 0), 0.7f);
+  EXPECT_EQ(next.GetString("text", ""), "it's");
+  EXPECT_EQ(next.GetInt("text", 9), 9);
+  EXPECT_EQ(next.GetString("missing", "fallback"), "fallback");
+}
+
+TEST_F(SettingsTest, WritesOnlyChangesAndTriesAFailedSaveAgain) {
+  Settings settings = Open();
+  settings.SetInt("timer", 60);
+  settings.Save();
+
+  files->Arm(FaultyFileSystem::Fault::Error, 0);
+  settings.SetInt("timer", 60);
+  settings.Save();
+  EXPECT_FALSE(files->struck());
+
+  settings.SetInt("timer", 120);
+  settings.Save();
+  EXPECT_EQ(log.TakeErrors().size(), 1u);
+  EXPECT_EQ(Open().GetInt("timer", 0), 60);
+
+  settings.Save();
+  EXPECT_EQ(Open().GetInt("timer", 0), 120);
+}
+
+TEST_F(SettingsTest, KeepsADamagedFileAside) {
+  files->Replace(file, "{\"timer\":6");
+  Settings settings = Open();
+  settings.Save();
+  EXPECT_EQ(log.TakeErrors().size(), 1u);
+  EXPECT_EQ(files->Read(file), "{}\n");
+  EXPECT_EQ(files->Read(folder.path() / "settings.json.unreadable"), "{\"timer\":6");
+}
+
+}  // namespace
+}  // namespace resonel::platform
