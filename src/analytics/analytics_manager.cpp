@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/analytics_names.h"
+#include "cloud/cloud_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "platform/system/device.h"
@@ -34,6 +35,11 @@ void AnalyticsManager::InitializeApp() {
   client.SetServerUrl(settings.url);
   client.TrackSessions(true);
   client.Initialize(useDevelopmentProject ? settings.development_key : settings.production_key);
+
+  CloudManager& cloud = *CloudManager::Instance;
+  cloud.OnInitializeCloud.Add(*this, [this](bool success) { UpdateUser(success); });
+  cloud.OnSignInComplete.Add(
+      *this, [this](bool success, bool hasDataIssues) { UpdateUser(success, hasDataIssues); });
   Log::Info("AnalyticsManager/InitializeApp end");
 }
 

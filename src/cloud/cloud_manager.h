@@ -57,7 +57,6 @@ class CloudManager : public Component {
   static inline Ref<CloudManager> Instance;
 
   CloudManager();
-  ~CloudManager() override;
 
   // With IsInitialized, at the end of every Initialize.
   Event<bool> OnInitializeCloud;
@@ -69,6 +68,8 @@ class CloudManager : public Component {
   Event<const std::string&> DebugMessageSend;
   // Before each section upload.
   PlayerDataUpdateEvent DataUpdated;
+  // With the JSON text that LoadNodeData has read.
+  Event<const std::string&> NodeLoaded;
 
   // The cloud copy has been reconciled with the local one, so changes may be uploaded.
   bool IsInitialized = false;
@@ -179,14 +180,21 @@ class CloudManager : public Component {
   void TestUpdateTS();
 
  private:
+  friend class SyncManager;
+
   using CloudUserCallback = std::function<void(const MaybeUser& user, bool wasAnonymous)>;
 
   void OnCreate() override;
   void OnDisable() override;
   void OnDestroy() override;
 
-  // Logs a line and sends it to DebugMessageSend.
+  static PlayerData& LiveRecord() { return *GameState::Instance->PlayerData; }
+  MaybeUser CurrentUser() const { return _auth ? _auth->CurrentUser() : std::nullopt; }
+  // Renews LastPlayerDataObjectSavedLocaly from the live record and writes it to the file.
+  void SaveSnapshot();
+  // These log a line and send it to DebugMessageSend.
   void Trace(const std::string& line);
+  void TraceError(const std::string& line);
   void ReportJsonError(const std::string& text);
 
   // Start-up
@@ -214,7 +222,7 @@ class CloudManager : public Component {
   // None when it failed, which leaves the local record live.
   Task<std::optional<MergeOutcome>> Merge(Record playerDataLocal, bool localIsOlder, TimeStampProperties tsp);
   Task<bool> MergeOnWasAnonymous(Record playerDataLocal, TimeStampProperties tsp);
-  Task<UpdateOutcome> TakeMerged(Record merged, const PlayerData& local);
+  Task<UpdateOutcome> TakeMerged(Record merged, const PlayerData& server);
 
   // Writes
   Task<> Send(platform::Json childUpdates);
@@ -222,6 +230,7 @@ class CloudManager : public Component {
   void StampRoot(platform::Json& childUpdates);
   void KeepHistoryRecord(const std::string& key, const HistoryRecord& historyRecord);
   Task<bool> WriteHistoryRecord(std::string key);
+  void MarkHistoryChanged();
   Task<> WriteOnboardingRow(int id, std::string value);
 
   // Listeners
@@ -257,10 +266,10 @@ class CloudManager : public Component {
   // Deletion
   Task<> DeleteCloudData();
   void DeleteDeviceData();
+  void FailDeletion();
 
   // Shared content and push messages
   Task<bool> ActivateRemoteConfig();
-  Task<bool> RemoteConfigStep(AnyTask step, std::string operation);
   Task<> ApplyMessagesDate(std::string text);
   void ApplyCustomMessage(const std::string& text);
   void ApplyAppVersion(const std::string& text);
@@ -290,9 +299,9 @@ class CloudManager : public Component {
   bool server_answered_ = false;
   RoutineHandle existence_check_;
 
-  std::unique_ptr<DeliveryLedger> ledger_;
+  std::shared_ptr<DeliveryLedger> ledger_;  // a new one for each Initialize
   bool local_record_taken_ = false;
-  bool user_data_deleted_ = false;
+  bool deleting_ = false;  // nothing is uploaded or saved; stays set after a deletion
   int _lastTestRandomMinutesAdd = 1500;
 };
 

@@ -7,6 +7,8 @@ class SyncManager {
  public:
   // Makes the two handlers the only listeners of GameState::DataUpdatedLocaly and CloudManager::DataUpdated.
   static void Initialize();
+  // Until the next Initialize, no change is stored.
+  static void Stop();
 
   static void OnDataUpdatedLocaly();
   static void OnDataUpdated();

@@ -1,5 +1,6 @@
 #include "main/application.h"
 
+#include "cloud/cloud_bootstrap.h"
 #include "content/scenes.h"
 #include "main/backend_wiring.h"
 #include "platform/analytics/analytics_journal.h"
@@ -7,6 +8,7 @@
 #include "platform/files/disk_file_system.h"
 #include "platform/http/threaded_http.h"
 #include "platform/settings/settings.h"
+#include "platform/system/online_services.h"
 
 namespace resonel {
 
@@ -22,11 +24,13 @@ void ProvideServices(Engine& engine, const Configuration& configuration,
   engine.Provide(std::make_shared<platform::Settings>(files, device->data_folder / "settings.json"));
   engine.Provide<platform::Http>(std::make_shared<platform::ThreadedHttp>());
   ProvideBackend(engine, configuration, *device);
+  engine.Provide(std::make_shared<platform::OnlineServices>());
   engine.Provide<platform::AnalyticsClient>(
       std::make_shared<platform::AnalyticsJournal>(device->data_folder));
 }
 
 void StartApp(Engine& engine, const std::string& first_scene) {
+  CloudBootstrap::InitializeCloud();
   content::RegisterScenes(engine.scenes());
   engine.scenes().Load(first_scene);
 }

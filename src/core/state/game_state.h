@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 namespace resonel {
 
 enum class LogLevel;
+
+namespace platform {
+struct User;
+}
 
 // The state of the whole app, kept across scenes: the player's record, the selections and settings
 // (RunValues), the congratulation texts and the content of the sessions.
@@ -72,6 +77,17 @@ class GameState final : public Component, public RunValues {
   // The first selected virtue, or -1.
   int SelectedVirtueIndex() const;
 
+  // ---- The app's life
+
+  // Shows the notice that leaves only updating or quitting, unless this version is new enough.
+  Task<> ForceUpdateApp();
+  // Has the record saved and uploaded.
+  void UpdateDataOnServer() { DataUpdatedLocaly.Raise(); }
+  // For whoever quits the app, right before.
+  void OnBeforeApplicationQuit();
+  // The length of the history records that have ended since the app started.
+  int MeditationSecondsOfThisRun() const;
+
   // ---- The settings store
 
   void SavePlayerPrefs() const;
@@ -96,6 +112,12 @@ class GameState final : public Component, public RunValues {
   static Messages BuiltInMessages();
 
   void OnCreate() override;
+  void OnFirstFrame() override { Start(); }
+  void OnAppPause(bool paused) override;
+
+  Task<> Start();
+  Task<> PrepareRecord(std::optional<platform::User> user, int version);
+  Task<> Migrate(bool anonymous);
 };
 
 }  // namespace resonel

@@ -1,0 +1,223 @@
+#include "cloud/cloud_manager.h"
+#include "cloud/delivery_ledger.h"
+#include "core/helpers/waits.h"
+#include "core/record/extension_methods.h"
+#include "core/record/json_form.h"
+#include "engine/base/log.h"
+
+namespace resonel {
+namespace {
+
+using ExtensionMethods::ToDictionary;
+using platform::Json;
+
+constexpr std::chrono::milliseconds kWriteInterval(20);
+constexpr int kWriteWaits = 49;
+constexpr int kWriteWaitsOffline = 9;
+
+bool IsEmpty(const Json& update) { return !update.IsObject() || update.AsObject().empty(); }
+
+void AddSection(Json& update, const Json::Object& section) {
+  for (const auto& [key, value] : section) update.Set(key, value);
+}
+
+// Written whole, "hi" would take away the records that another device has added. So each goes to its own
+// path.
+void SpreadHistory(Json& update) {
+  if (!update["hi"].IsObject()) return;
+  const Json history = update["hi"];
+  update.AsObject().Erase("hi");
+  update.Set("hi/TS", history["TS"]);
+  if (IsEmpty(history["HR"])) return;
+  for (const auto& [key, record] : history["HR"].AsObject()) update.Set("hi/HR/" + key, record);
+}
+
+}  // namespace
+
+// Every update of the user's node passes here. Ends as the write does.
+Task<> CloudManager::Send(Json childUpdates) {
+  if (deleting_) throw TaskCancelled();
+  const std::shared_ptr<DeliveryLedger> ledger = ledger_;  // the account may change before the answer
+  const DeliveryLedger::Parcel parcel = DeliveryLedger::Dispatch(childUpdates, LiveRecord());
+  SpreadHistory(childUpdates);
+  const Task<> write = _userReference.Update(childUpdates);
+  co_await write;
+
+  ledger->Delivered(parcel, LiveRecord());
+  // The listeners may have heard the new stamps before this answer came.
+  for (const auto& [which, stamp] : parcel.placeholders) Adopt(which);
+}
+
+void CloudManager::StampRoot(Json& childUpdates) {
+  if (childUpdates.Find("TS")) return;
+  LiveRecord().oTimeStampUpdate();
+  childUpdates.Set("TS", platform::ServerTimestamp());
+}
+
+// ---- The whole record
+
+Task<bool> CloudManager::SaveDataAsync(bool ifInitializedOnly, Callback onSaveCompleted) {
+  if (ifInitializedOnly && !IsInitialized) co_return false;
+  Log::Info("CloudManager/SaveDataAsync start");
+  if (LiveRecord().Equals(LastPlayerDataObjectSavedLocaly.get())) {
+    Log::Warning("CloudManager/SaveDataAsync skipped: the record equals LastPlayerDataObjectSavedLocaly");
+    co_return false;
+  }
+  LiveRecord().oTimeStampUpdate();
+  const Task<bool> upload = SendWholeRecord();
+  const bool saved = co_await upload;
+  if (saved && onSaveCompleted) onSaveCompleted();
+  co_return saved;
+}
+
+Task<bool> CloudManager::SendWholeRecord() {
+  const Task<> write = Send(ToJson(LiveRecord()));
+  const TaskEnd end = write.Settled();
+  co_await end;
+  if (write.Completed()) {
+    Log::Info("SaveData completed");
+  } else {
+    Log::Error("SaveData Failed {}", write.ErrorMessage());
+  }
+  co_return write.Completed();
+}
+
+void CloudManager::SaveData() {
+  SaveDataAsync(/*ifInitializedOnly=*/true).Then(*this, [](const Task<bool>& save) {
+    if (!save.Completed()) return Log::Error("SaveDataAsync continuation failed: {}", save.ErrorMessage());
+    Log::Write(LogLevel::Info, save.Result() ? "SaveData performed successfuly"
+                                             : "SaveData skiiped. No data change detected");
+  });
+}
+
+void CloudManager::SaveData(const PlayerData& playerData) {
+  if (playerData.Equals(LastPlayerDataObjectSavedLocaly.get())) {
+    Log::Info(
+        "SaveData canceled! Reason: GameState.Instance.PlayerData.Equals(LastPlayerDataObjectSavedLocaly)");
+    return;
+  }
+  GameState::Instance->PlayerData = PlayerData::Clone(playerData);
+  LastPlayerDataObjectSavedLocaly = PlayerData::Clone(LiveRecord());
+  LiveRecord().oTimeStampUpdate();
+  SendWholeRecord();
+}
+
+void CloudManager::SaveData(bool /*saveLocal*/, Callback onSaveCompleted) {
+  if (LiveRecord().Equals(LastPlayerDataObjectSavedLocaly.get())) {
+    Log::Info("SaveData canceled, as nothing has changed");
+    return;
+  }
+  SendWholeRecord().Then(*this, [onSaveCompleted](const Task<bool>& save) {
+    if (save.Result() && onSaveCompleted) onSaveCompleted();
+  });
+}
+
+void CloudManager::ResetProgress() {
+  GameState::Instance->PlayerData = std::make_shared<PlayerData>();
+  SaveData();
+}
+
+// ---- Changed sections
+
+Json CloudManager::UpdateDataAsyncDataCheck() {
+  Log::Info("CloudManager/UpdateDataAsyncDataCheck");
+  PlayerData& live = LiveRecord();
+  if (!LastPlayerDataObjectSavedLocaly) {
+    Log::Warning("UpdateDataAsyncDataCheck there is no snapshot, so the whole record is sent");
+    return ToDictionary(live);
+  }
+
+  const PlayerData& last = *LastPlayerDataObjectSavedLocaly;
+  Json update = Json::Object();
+  if (live.oTimeStamp != last.oTimeStamp) StampRoot(update);
+  if (live.playerStats.oTimeStamp != last.playerStats.oTimeStamp) {
+    AddSection(update, ToDictionary(live.playerStats));
+  }
+  if (live.messaging.oTimeStamp != last.messaging.oTimeStamp)
+    AddSection(update, ToDictionary(live.messaging));
+  if (live.history.oTimeStamp != last.history.oTimeStamp) {
+    Log::Info("UpdateDataAsyncDataCheck history update engaging");
+    AddSection(update, ToDictionary(ledger_->UnsentPart(live.history)));
+    Log::Info("UpdateDataAsyncDataCheck history update end");
+  }
+  return update;
+}
+
+Task<UpdateOutcome> CloudManager::UpdateDataAsync(bool ifInitializedOnly, Callback onUpdateCompleted,
+                                                  bool possibleOffline) {
+  if (ifInitializedOnly && !IsInitialized) co_return {};
+  Log::Info("CloudManager/UpdateDataAsync start");
+  Json update = UpdateDataAsyncDataCheck();
+  if (!IsInitialized) Log::Warning("UpdateDataAsync IsInitialized [False], which is expected while merging");
+  DataUpdated.Raise();
+
+  const Task<UpdateOutcome> upload = UpdateChildData(std::move(update), possibleOffline);
+  const UpdateOutcome outcome = co_await upload;
+  if (outcome.result && onUpdateCompleted) {
+    Log::Warning("UpdateDataAsync calls onUpdateCompleted");
+    onUpdateCompleted();
+  }
+  co_return outcome;
+}
+
+void CloudManager::UpdateDataAsyncOnPause() {
+  if (!IsInitialized) {
+    Log::Warning("UpdateDataAsyncOnPause aborted. The cloud is not initialized");
+    return;
+  }
+  UpdateChildDataOnPause(UpdateDataAsyncDataCheck());
+}
+
+// ---- Partial updates
+
+void CloudManager::UpdateChildDataOnPause(Json childUpdates) {
+  if (IsEmpty(childUpdates)) {
+    Log::Info("UpdateChildDataOnPause aborted. Dictionary childUpdates is empty or null!");
+    return;
+  }
+  Log::Info("**** UpdateChildDataOnPause will be performed");
+  StampRoot(childUpdates);
+  Send(std::move(childUpdates)).Then(*this, [](const Task<>& write) {
+    if (write.Failed()) Log::Error("UpdateChildDataOnPause failed: {}", write.ErrorMessage());
+  });
+}
+
+Task<UpdateOutcome> CloudManager::UpdateChildData(Json childUpdates, bool probablyOffline) {
+  Log::Info("CloudManager/UpdateChildData start");
+  if (!CurrentUser()) {
+    Log::Error("UpdateChildData was called without a signed-in user");
+    Log::Error("Update will be aborted.");
+    co_return {};
+  }
+  if (IsEmpty(childUpdates)) co_return {};
+  StampRoot(childUpdates);
+  if (probablyOffline) Log::Warning("UpdateChildData there is no network, so the wait is shortened");
+
+  const Task<> write = Send(std::move(childUpdates));
+  const Task<bool> wait = PollUntil(
+      *this, kWriteInterval, [write] { return write.Finished(); },
+      probablyOffline ? kWriteWaitsOffline : kWriteWaits);
+  if (!co_await wait) {
+    Log::Info("UpdateChildData timed out. The write goes on in the background");
+    co_return {.timeout = true};
+  }
+  if (!write.Completed()) {
+    Log::Error("UpdateChildData failed: {}", write.Cancelled() ? "canceled" : write.ErrorMessage());
+    co_return {};
+  }
+  Log::Info("UpdateChildData completed");
+  co_return {.result = true};
+}
+
+Task<bool> CloudManager::UpdateChildData(std::string childNode, Json dataValue, bool possibleOffline) {
+  Log::Info("childNode: [{}]", childNode);
+  Json update;
+  update.Set(std::move(childNode), std::move(dataValue));
+  const Task<UpdateOutcome> upload = UpdateChildData(std::move(update), possibleOffline);
+  const UpdateOutcome outcome = co_await upload;
+  Log::Write(outcome.result ? LogLevel::Info : LogLevel::Error,
+             fmt::format("UpdateChildData result [{}], timeout [{}]", outcome.result, outcome.timeout));
+  co_return outcome.result;
+}
+
+}  // namespace resonel

@@ -1,0 +1,86 @@
+#include "cloud/delivery_ledger.h"
+
+#include "core/record/json_form.h"
+
+namespace resonel {
+namespace {
+
+// The key under which an update carries the changes that this stamp marks.
+const char* CarrierOf(SyncedStamp which) {
+  switch (which) {
+    case SyncedStamp::Root:
+      return "TS";
+    case SyncedStamp::History:
+      return "hi";
+    case SyncedStamp::Messaging:
+      return "me";
+    default:
+      return "ps";
+  }
+}
+
+}  // namespace
+
+Stamp& StampOf(PlayerData& record, SyncedStamp which) {
+  switch (which) {
+    case SyncedStamp::History:
+      return record.history.oTimeStamp;
+    case SyncedStamp::Stats:
+      return record.playerStats.oTimeStamp;
+    case SyncedStamp::Messaging:
+      return record.messaging.oTimeStamp;
+    case SyncedStamp::ReviewPopup:
+      return record.playerStats.oReviewPopupLastShown;
+    case SyncedStamp::ReviewSubmission:
+      return record.playerStats.oReviewSubmissionTime;
+    default:
+      return record.oTimeStamp;
+  }
+}
+
+void DeliveryLedger::CompareHistory(const History& live, const History& cloud) {
+  unsent_history_.clear();
+  for (const auto& [key, record] : live.HistoryRecords) {
+    const HistoryRecord* held = cloud.HistoryRecords.Find(key);
+    if (!held || held->LenghtInSeconds != record.LenghtInSeconds) MarkUnsent(key);
+  }
+}
+
+History DeliveryLedger::UnsentPart(const History& live) const {
+  History part;
+  part.oTimeStamp = live.oTimeStamp;
+  for (const auto& [key, record] : live.HistoryRecords) {
+    if (unsent_history_.contains(key)) part.HistoryRecords.Add(key, record);
+  }
+  return part;
+}
+
+DeliveryLedger::Parcel DeliveryLedger::Dispatch(const platform::Json& update, PlayerData& live) {
+  Parcel parcel{{}, update["hi"]["HR"]};
+  for (const SyncedStamp which : kSyncedStamps) {
+    Stamp& stamp = StampOf(live, which);
+    if (!update.Find(CarrierOf(which)) || !stamp.IsPlaceholder()) continue;
+    stamp = Stamp(Stamp::ServerTime{});
+    parcel.placeholders.emplace_back(which, stamp);
+  }
+  return parcel;
+}
+
+void DeliveryLedger::Delivered(const Parcel& parcel, const PlayerData& live) {
+  for (const auto& [which, stamp] : parcel.placeholders) lines_[Index(which)].delivered = stamp;
+  std::erase_if(unsent_history_, [&](const std::string& key) {
+    const HistoryRecord* record = live.history.HistoryRecords.Find(key);
+    return record && parcel.history_records[key] == ToJson(*record);
+  });
+}
+
+bool DeliveryLedger::Adopt(SyncedStamp which, PlayerData& live) const {
+  const Line& line = lines_[Index(which)];
+  Stamp& stamp = StampOf(live, which);
+  if (stamp.IsPlaceholder() && !stamp.SameObject(line.delivered)) return false;
+  if (line.heard.Milliseconds() <= stamp.Milliseconds()) return false;
+  stamp = line.heard;
+  return true;
+}
+
+}  // namespace resonel

@@ -1,0 +1,118 @@
+#include "cloud/record_merge.h"
+
+#include <algorithm>
+
+#include "engine/base/enum_names.h"
+#include "engine/base/log.h"
+
+namespace resonel::record_merge {
+namespace {
+
+void TakeUnlessEmpty(std::string& text, const std::string& other) {
+  if (!other.empty()) text = other;
+}
+
+bool Covers(const History& history, const std::string& key, const HistoryRecord& record) {
+  const HistoryRecord* held = history.HistoryRecords.Find(key);
+  return held && held->LenghtInSeconds >= record.LenghtInSeconds;
+}
+
+void MergeIdentity(PlayerData& server, const PlayerData& local, bool localIsOlder) {
+  for (const auto field : {&PlayerData::email, &PlayerData::name}) {
+    if (!localIsOlder || (server.*field).empty()) TakeUnlessEmpty(server.*field, local.*field);
+  }
+}
+
+void MergeMessaging(Messaging& server, const Messaging& local, const JobReport& report) {
+  if (server.lTimeStamp() < local.lTimeStamp() || local.lTimeStamp() == 0) {
+    TakeUnlessEmpty(server.Token, local.Token);
+    TakeUnlessEmpty(server.Topic, local.Topic);
+    TakeUnlessEmpty(server.Value, local.Value);
+    // Without a schedule the switch is off because nobody has touched it, not by choice.
+    if (local.ReminderDataExists()) server.Active = local.Active;
+    server.oTimeStampUpdate();
+  }
+  if (server.Value != local.Value) report("Message value update");
+  Log::Info("Merge playerDataFromServer.messaging.Value [{}]", server.Value);
+  Log::Info("Merge playerDataLocal.messaging.Value [{}]", local.Value);
+  server.SetReminderDates(local.ReminderDates());
+}
+
+void MergeStats(PlayerStats& server, const PlayerStats& local, const JobReport& report) {
+  if (server.lTimeStamp() == local.lTimeStamp()) return;
+
+  if (server.EnumUserSigningType != local.EnumUserSigningType) {
+    Log::Warning("Mismatch EnumUserSigningType! local vs server [{}]/[{}]",
+                 EnumName(local.EnumUserSigningType), EnumName(server.EnumUserSigningType));
+    Log::Warning("Changing server data EnumUserSigningType with local:[{}]",
+                 EnumName(local.EnumUserSigningType));
+    server.EnumUserSigningType = local.EnumUserSigningType;
+  }
+  if (!server.IsOnboardingFinished() && local.IsOnboardingFinished()) {
+    server.OnboardingHistory = local.OnboardingHistory;
+    report("IsOnboardingFinished change");
+  }
+  const bool local_is_later = server.lTimeStamp() < local.lTimeStamp();
+  if (local_is_later) {
+    server.oReviewPopupLastShown = local.oReviewPopupLastShown;
+    server.oReviewSubmissionTime = local.oReviewSubmissionTime;
+    server.IsReviewSubmitedProbably = local.IsReviewSubmitedProbably;
+  }
+  if ((local_is_later || local.lTimeStamp() == 0) && !server.IsOnboardingFinished()) {
+    server.OnboardingHistory = local.OnboardingHistory;
+  }
+  server.MeditationTimeTotal = std::max(server.MeditationTimeTotal, local.MeditationTimeTotal);
+  server.oTimeStampUpdate();
+}
+
+}  // namespace
+
+bool MergeHistory(History& server, const History& local) {
+  bool changed = false;
+  for (const auto& [key, record] : local.HistoryRecords) {
+    if (Covers(server, key, record)) continue;
+    Log::Info("*** adding history log to server list lenth:[{}], key:[{}]", record.LenghtInSeconds, key);
+    HistoryRecord& merged = server.HistoryRecords[key];
+    // Where two devices have extended one record, it ends when the later of them stopped.
+    if (merged.lTimeStamp() > record.lTimeStamp()) {
+      merged.LenghtInSeconds = record.LenghtInSeconds;
+    } else {
+      merged = record;
+    }
+    changed = true;
+  }
+  if (changed) server.oTimeStampUpdate();
+  return changed;
+}
+
+void MergeCopies(PlayerData& server, const PlayerData& local, bool localIsOlder, const JobReport& report) {
+  MergeIdentity(server, local, localIsOlder);
+  if (MergeHistory(server.history, local.history)) report("HistoryRecords added");
+  MergeMessaging(server.messaging, local.messaging, report);
+  MergeStats(server.playerStats, local.playerStats, report);
+}
+
+void AddAnonymousRecord(PlayerData& server, const PlayerData& local) {
+  Log::Info("MergeOnWasAnonymous local HistoryRecords [{}]", local.history.HistoryRecords.size());
+  MergeHistory(server.history, local.history);
+
+  server.messaging.SetReminderDates(local.messaging.ReminderDates());
+  TakeUnlessEmpty(server.messaging.Value, local.messaging.Value);
+  server.messaging.oTimeStampUpdate();
+
+  const int64_t total =
+      int64_t{server.playerStats.MeditationTimeTotal} + local.playerStats.MeditationTimeTotal;
+  server.playerStats.MeditationTimeTotal = std::clamp<int64_t>(total, 0, INT32_MAX);
+  server.playerStats.oTimeStampUpdate();
+}
+
+bool HasNews(const PlayerData& server, const PlayerData& local) {
+  const bool local_text_counts = local.messaging.lTimeStamp() == 0 && !local.messaging.Value.empty();
+  if (!local_text_counts && server.messaging.Value != local.messaging.Value) return true;
+  if (server.playerStats.MeditationTimeTotal > local.playerStats.MeditationTimeTotal) return true;
+  return !std::ranges::all_of(server.history.HistoryRecords, [&](const auto& entry) {
+    return Covers(local.history, entry.first, entry.second);
+  });
+}
+
+}  // namespace resonel::record_merge

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "core/record/player_data.h"
+
+// The rules by which two copies of the record become one. Each changes and stamps the cloud's copy, `server`.
+namespace resonel::record_merge {
+
+// Told each notable thing that the merge does.
+using JobReport = std::function<void(const char* job)>;
+
+// Adds the records that the server lacks, and never lets one get shorter. True when it changed anything.
+bool MergeHistory(History& server, const History& local);
+
+// Two copies of one account's record.
+void MergeCopies(PlayerData& server, const PlayerData& local, bool localIsOlder, const JobReport& report);
+
+// The record of an anonymous account is added to that of the account which replaces it.
+void AddAnonymousRecord(PlayerData& server, const PlayerData& local);
+
+// Whether the server holds sessions, minutes or an affirmation that the local copy has not seen.
+bool HasNews(const PlayerData& server, const PlayerData& local);
+
+}  // namespace resonel::record_merge

@@ -1,0 +1,196 @@
+#include "analytics/analytics_manager.h"
+#include "analytics/report_event.h"
+#include "cloud/cloud_manager.h"
+#include "core/helpers/global_properties.h"
+#include "core/helpers/waits.h"
+#include "core/state/game_state.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/log.h"
+#include "engine/scene/engine.h"
+#include "platform/system/device.h"
+#include "screens/widgets/panel_modal_popup.h"
+
+namespace resonel {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace ReportEvent::ApplicationEvents;
+
+// Records of versions up to this one have neither a sign-in type nor an onboarding log.
+constexpr int kLastVersionToMigrate = 3299;
+
+// What the scene after the splash gets to set itself up, before it is asked to show something.
+constexpr auto kSettle = 50ms;
+constexpr auto kSettleInMigration = 500ms;
+constexpr auto kNetworkInterval = 200ms;
+constexpr auto kNetworkIntervalInMigration = 100ms;
+
+bool Online() { return Service<platform::Device>().Online(); }
+
+DateTime AppStart() {
+  return DateTime::UtcNow() - std::chrono::round<TimeSpan>(std::chrono::duration<double>(Time::Real()));
+}
+
+Task<> WaitForWelcome(const GameState& state) {
+  const Task<> splash = WaitForSplashScene(state);
+  co_await splash;
+  AnalyticsManager::Instance->UpdateUser();
+  const Task<> settled = Delay(kSettle);
+  co_await settled;
+}
+
+void QuitApp() {
+  GameState::Instance->OnBeforeApplicationQuit();
+  Engine::Current().Quit();
+}
+
+void ShowUpdateNotice(const char* body, const char* decline_label, void (*decline)()) {
+  const auto update = [] {
+    SendAppUpdateStart();
+    platform::Device& device = Service<platform::Device>();
+    device.OpenAddress(device.settings.StorePage());
+    QuitApp();
+  };
+  PanelModalPopup::Instance->CloseModalThenOpen([=] {
+    PanelModalPopup::Instance->ShowModalOkCancel("New version on Play store", body, "Update", decline_label,
+                                                 update, decline);
+  });
+}
+
+void StoreAppVersion(PlayerStats& stats, int version, const CloudManager::MaybeUser& user) {
+  Log::Info("playerStats.AppVersion [{}], currentAppVersion [{}]", stats.AppVersion, version);
+  if (std::exchange(stats.AppVersion, version) == version) return;
+  if (!user) return Log::Info("GameState/Start there is no cloud user");
+  stats.oTimeStampUpdate();
+  Log::Info("GameState/Start the cloud user is anonymous [{}]", user->anonymous);
+}
+
+}  // namespace
+
+Task<> GameState::Start() {
+  Log::Info("GameState/Start");
+  AnalyticsManager::Instance->InitializeApp();
+  InitializeGameState();
+  // Before the first wait: from then on a pause, an update notice or a link may save the settings.
+  LoadPlayerPrefs();
+  const int version = GetCurrentAppVersion();
+  if (auto stored = CloudManager::LoadMessagesLocalSerialized();
+      stored && stored->lastUpdate > MessageList.lastUpdate) {
+    MessageList = std::move(*stored);
+  }
+
+  const Task<CloudManager::MaybeUser> cloud =
+      CloudManager::Instance->Initialize(/*firstSignIn=*/false, /*wasAnonymous=*/false);
+  const CloudManager::MaybeUser user = co_await cloud;
+  Log::Info("GameState/Start EnumUserSigningType [{}]",
+            EnumName(PlayerData->playerStats.EnumUserSigningType));
+  if (Online()) {
+    const Task<bool> fetch = CloudManager::Instance->FetchDataAsyncRemoteConfigNotRelatedToUserDataNew();
+    co_await fetch;
+  }
+
+  const auto update_is_forced = [this, version] {
+    return NewAppVersion.ForceUpdate() && version < NewAppVersion.value;
+  };
+  if (!update_is_forced()) {
+    const Task<> preparation = PrepareRecord(user, version);
+    co_await preparation;
+  }
+  if (update_is_forced()) {
+    const Task<> notice = ForceUpdateApp();
+    co_await notice;
+    co_return;
+  }
+
+  const Task<> welcome = WaitForWelcome(*this);
+  co_await welcome;
+  if (NewAppVersion.RecommendUpdate() && version < NewAppVersion.value) {
+    ShowUpdateNotice("We recommend that you update to the last version", "Later", SendAppUpdateCancel);
+  }
+
+  const bool newCloudUser = !user && PlayerData->playerStats.IsFirstTimeUser();
+  Log::Info("GameState/Start newCloudUser [{}], initAfterSignIn [false]", newCloudUser);
+  OnInitialized.Raise(newCloudUser, /*initAfterSignIn=*/false);
+  Log::Info("GameState/Start end");
+}
+
+// Brings the record up to this version of the app. A new player and a migration both need the network.
+Task<> GameState::PrepareRecord(std::optional<platform::User> user, int version) {
+  const int previous = PlayerData->playerStats.AppVersion;
+  StoreAppVersion(PlayerData->playerStats, version, user);
+
+  if (user && previous >= 1 && previous <= kLastVersionToMigrate && previous < version) {
+    const Task<> migration = Migrate(user->anonymous);
+    co_await migration;
+  } else if (!user && !Online()) {
+    const Task<> network = AskForNetwork(*this, NoNetwork, kSettle, kNetworkInterval);
+    co_await network;
+    const Task<bool> fetch = CloudManager::Instance->FetchDataAsyncRemoteConfigNotRelatedToUserDataNew();
+    co_await fetch;
+    AnalyticsManager::Instance->InitializeUser();
+  }
+}
+
+Task<> GameState::Migrate(bool anonymous) {
+  Log::Info("GameState/Start MIGRATION");
+  if (!Online()) {
+    const Task<> network = AskForNetwork(*this, NoNetwork, kSettleInMigration, kNetworkIntervalInMigration);
+    co_await network;
+  }
+  PlayerStats& stats = PlayerData->playerStats;
+  stats.EnumUserSigningType = anonymous ? eUserSigningType::Anonymous : eUserSigningType::Google;
+  AnalyticsManager::Instance->InitializeUser();
+  stats.OnboardingHistoryStateAdd(eOnboardingState::FinishedAsOldUser,
+                                  /*allowUpdateIfOnboardingFinished=*/true,
+                                  /*allowUpdateIfStateExists=*/false);
+  AnalyticsManager::Instance->UpdateUserOnboardingStatus();
+  UpdateDataOnServer();
+}
+
+Task<> GameState::ForceUpdateApp() {
+  const int version = GetCurrentAppVersion();
+  if (version >= NewAppVersion.value) co_return;
+  const Task<> welcome = WaitForWelcome(*this);
+  co_await welcome;
+  Log::Info("GameState/ForceUpdateApp from v[{}] to v[{}]", version, NewAppVersion.value);
+  ShowUpdateNotice("To use this app please update to the last version", "Quit", [] {
+    SendAppUpdateQuit();
+    QuitApp();
+  });
+}
+
+// ---- Pausing and quitting
+
+int GameState::MeditationSecondsOfThisRun() const {
+  if (!PlayerData) return 0;
+  const DateTime start = AppStart();
+  int64_t seconds = 0;
+  for (const auto& [key, record] : PlayerData->history.HistoryRecords) {
+    if (DateTime::FromUnixMilliseconds(record.lTimeStamp()) > start) seconds += record.LenghtInSeconds;
+  }
+  return std::min<int64_t>(seconds, INT_MAX);
+}
+
+void GameState::OnAppPause(bool paused) {
+  if (!PlayerData) return;
+  const int now = GlobalProperties::RealtimeSinceAppStartInt();
+  if (!paused) return SendAppForeground(now - pauseRealtimeSinceAppStart);
+
+  OnboardingFirstInteraction.Raise("app_paused");
+  Log::Info("AppStartCalulatedTime [{}]", AppStart().ToLocal().ToString());
+  AnalyticsManager::Instance->UpdateUser();
+  SendAppBackground(MeditationSecondsOfThisRun());
+  pauseRealtimeSinceAppStart = now;
+  UpdateDataOnServer();
+}
+
+void GameState::OnBeforeApplicationQuit() {
+  Log::Info("GameState/OnBeforeApplicationQuit start");
+  if (!PlayerData) return;
+  OnboardingFirstInteraction.Raise("app_quit");
+  SendAppQuit(MeditationSecondsOfThisRun());
+  UpdateDataOnServer();
+  Log::Info("GameState/OnBeforeApplicationQuit end");
+}
+
+}  // namespace resonel
