@@ -1,11 +1,14 @@
 #include "content/scenes.h"
 
+#include "content/welcome/splash_scene.h"
+#include "content/welcome/welcome_scene.h"
+
 namespace resonel::content {
 
 void RegisterScenes(Scenes& scenes) {
-  scenes.Register("SceneSplashscreen", [](Object&) {});
+  scenes.Register("SceneSplashscreen", BuildSplashScene);
 
-  scenes.Register("SceneWelcome", [](Object&) {});
+  scenes.Register("SceneWelcome", BuildWelcomeScene);
 
   scenes.Register("SceneHome", [](Object&) {});
 

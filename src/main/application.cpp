@@ -9,6 +9,7 @@
 #include "platform/http/threaded_http.h"
 #include "platform/settings/settings.h"
 #include "platform/system/online_services.h"
+#include "platform/system/store_review.h"
 
 namespace resonel {
 
@@ -22,6 +23,7 @@ void ProvideServices(Engine& engine, const Configuration& configuration,
   const std::shared_ptr<platform::FileSystem> files = std::make_shared<platform::DiskFileSystem>();
   engine.Provide(files);
   engine.Provide(std::make_shared<platform::Settings>(files, device->data_folder / "settings.json"));
+  engine.Provide<platform::StoreReview>(std::make_shared<platform::DesktopStoreReview>());
   engine.Provide<platform::Http>(std::make_shared<platform::ThreadedHttp>());
   ProvideBackend(engine, configuration, *device);
   engine.Provide(std::make_shared<platform::OnlineServices>());

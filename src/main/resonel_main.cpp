@@ -12,6 +12,7 @@
 #include "platform/files/disk_file_system.h"
 #include "platform/notifications/desktop_notification_host.h"
 #include "platform/notifications/notification_scheduler.h"
+#include "platform/system/desktop_activity.h"
 #include "platform/system/desktop_device.h"
 
 namespace resonel {
@@ -34,7 +35,14 @@ void ShowReminders(const std::filesystem::path& data_folder) {
   if (std::filesystem::exists(data_folder)) DesktopNotifications(data_folder)->ShowDue();
 }
 
-void RunInWindow(const Invocation& invocation) {
+// This start once more, without the link that it has already followed.
+std::vector<std::string> RestartCommand(std::span<char*> arguments, const std::string& link) {
+  std::vector<std::string> command(arguments.begin(), arguments.end());
+  if (!link.empty()) std::erase(command, link);
+  return command;
+}
+
+void RunInWindow(const Invocation& invocation, std::shared_ptr<platform::Activity> activity) {
   const Configuration& configuration = invocation.configuration;
   WindowLoop::PrepareProcess();
   auto instance = platform::SoleInstance::ClaimOrHandOver(configuration.data_folder, invocation.link);
@@ -49,6 +57,7 @@ void RunInWindow(const Invocation& invocation) {
   const auto device = std::make_shared<platform::DesktopDevice>();
   device->launch_link = invocation.link;
   ProvideServices(engine, configuration, device);
+  engine.Provide(std::move(activity));
   engine.Provide(std::make_shared<audio::Speaker>());
   const auto notifications = DesktopNotifications(configuration.data_folder);
   engine.Provide<platform::Notifications>(notifications);
@@ -70,7 +79,9 @@ int main(int argc, char** argv) {
     if (invocation.show_reminders) {
       ShowReminders(invocation.configuration.data_folder);
     } else {
-      RunInWindow(invocation);
+      const auto activity = std::make_shared<platform::DesktopActivity>();
+      RunInWindow(invocation, activity);
+      activity->KeepAlarm(RestartCommand({argv, argv + argc}, invocation.link));
     }
     return EXIT_SUCCESS;
   } catch (const ConfigurationError& error) {

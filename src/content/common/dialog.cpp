@@ -25,20 +25,16 @@ void AddDialog(Object& root) {
   Object& sheet = kit::Sheet(window, "Dialog");
   kit::Ornament(sheet);
   dialog._textHeader = kit::Label(sheet, "Header", theme::kHeading);
-  dialog._textBody = kit::Label(sheet, "Body", theme::Colored(theme::kBody, theme::kLavender));
+  dialog._textBody = kit::Label(sheet, "Body", theme::Colored(theme::Sized(theme::kBody, 48), theme::kLavender));
   ui::TextField& input = kit::TextField(sheet, "DialogInput", theme::kBody, "Type here");
   input.edit_ended.Add(dialog, &PanelModalPopup::OnDeletePermanentlyTextEndEdit);
 
-  Object& buttons = ui::Row(sheet, "Buttons", theme::kGap, {.top = theme::kSmallGap});
-  buttons.Get<ui::Stack>()->equal_shares = true;
-  ui::Button& cancel = kit::SecondaryButton(buttons, "DialogCancel", "Later");
+  const auto [cancel, ok] = kit::ButtonPair(sheet, "DialogCancel", "Later", "DialogOk", "OK");
   cancel.clicked.Add(dialog, &PanelModalPopup::ButtonCancel);
   dialog.buttonCancel = cancel.object();
   dialog._textButtonCancel = kit::LabelOf(cancel);
-
-  ui::Button& ok = kit::PrimaryButton(buttons, "DialogOk", "OK");
   ok.clicked.Add(dialog, &PanelModalPopup::ButtonOK);
-  dialog.buttonOk = kit::FixHeight(ok.object(), theme::kTouch);
+  dialog.buttonOk = ok.object();
   dialog._textButtonOk = kit::LabelOf(ok);
 }
 

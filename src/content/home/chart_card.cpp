@@ -4,6 +4,7 @@
 #include "screens/charts/graph_chart_meditation_log.h"
 #include "screens/charts/line_chart.h"
 #include "screens/navigation/link_opener.h"
+#include "screens/welcome/welcome_manager.h"
 
 namespace resonel::content {
 namespace {
@@ -63,6 +64,7 @@ ui::Label& AddSignInHint(Object& card) {
   kit::FixHeight(hint.object(), theme::kTouch);
   LinkOpener& opener = hint.object().Add<LinkOpener>();
   opener._linkClickId = "signUp";
+  opener.onLinkClick.Add(opener, &WelcomeManager::OpenWithSignIn);
   return hint;
 }
 

@@ -13,6 +13,9 @@ constexpr float kSwitchKnob = 56;
 constexpr float kSliderTrack = 12;
 constexpr float kSliderHandle = 56;
 
+// Takes the warmth out of brass, and lets a control sink into the sky.
+constexpr Color kLockedTint{0.58f, 0.6f, 0.98f, 0.7f};
+
 constexpr render::Box kGroove{.fill = theme::kLavender.WithAlpha(0.22f), .radius = theme::kRound};
 constexpr render::Box kLitGroove{.fill = theme::kBrass, .radius = theme::kRound};
 constexpr render::Box kKnob{
@@ -67,6 +70,16 @@ ui::Button& TextButton(Object& parent, std::string name, std::string text) {
   return WordButton(parent, std::move(name), std::move(text), theme::kLavender, theme::kTouch);
 }
 
+std::pair<ui::Button&, ui::Button&> ButtonPair(Object& parent, std::string cancel_name, std::string cancel_text,
+                                               std::string ok_name, std::string ok_text) {
+  Object& row = ui::Row(parent, "Buttons", theme::kGap, {.top = theme::kSmallGap});
+  row.Get<ui::Stack>()->equal_shares = true;
+  ui::Button& cancel = SecondaryButton(row, std::move(cancel_name), std::move(cancel_text));
+  ui::Button& ok = PrimaryButton(row, std::move(ok_name), std::move(ok_text));
+  FixHeight(ok.object(), theme::kTouch);
+  return {cancel, ok};
+}
+
 ui::Button& IconButton(Object& parent, std::string name, char32_t glyph, Face face, float size) {
   Object& object = Fix(ui::Panel(parent, std::move(name)), Vec2(size));
   AddFace(object, face);
@@ -83,7 +96,7 @@ ui::Image& FaceOf(const Component& button) { return *button.object().Get<ui::Ima
 void Dress(ui::Control& control) {
   control.looks = {.hovered = {.tint = Color::Hex(0xEEEAF4)},
                    .pressed = {.tint = Color::Hex(0xC4BCD0), .scale = 0.965f},
-                   .locked = {.tint = kWhite.WithAlpha(0.35f)}};
+                   .locked = {.tint = kLockedTint}};
 }
 
 ui::Button& MakeButton(Object& object) { return AddControl<ui::Button>(object); }
@@ -116,7 +129,7 @@ ui::Switch& Chip(Object& parent, std::string name, const std::string& text, floa
 ui::Slider& Slider(Object& parent, std::string name) {
   Object& object = Grow(FixHeight(ui::Panel(parent, std::move(name)), theme::kTouch));
   ui::Slider& slider = object.Add<ui::Slider>();
-  slider.looks.locked.tint = kWhite.WithAlpha(0.35f);
+  slider.looks.locked.tint = kLockedTint;
 
   Object& track = Backing(object, "Track", kGroove).object();
   ui::Box& way = ui::BoxOf(track);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "content/icons.h"
 #include "content/kit/surfaces.h"
@@ -20,6 +21,10 @@ ui::Button& ContinueButton(Object& parent, std::string name, std::string text);
 ui::Button& SecondaryButton(Object& parent, std::string name, std::string text);
 // Words only.
 ui::Button& TextButton(Object& parent, std::string name, std::string text);
+
+// Side by side at the foot of a sheet: a secondary button, and the main one on the right.
+std::pair<ui::Button&, ui::Button&> ButtonPair(Object& parent, std::string cancel_name, std::string cancel_text,
+                                               std::string ok_name, std::string ok_text);
 
 enum class Face { None, Quiet, Brass };
 // A disc of this diameter.

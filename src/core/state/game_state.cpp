@@ -31,6 +31,7 @@ const std::array<std::vector<int>, 12> GameState::virtuesToChakraTable = {{
 
 void GameState::OnCreate() {
   if (!ClaimInstance(Instance, *this)) return;
+  OnInitialized.Add(*this, [this](bool newCloudUser, bool) { start_up = StartUp{newCloudUser}; });
   Engine::Current().display().full_screen = true;
   saveFilePath = Service<platform::Device>().data_folder;
   Log::Info("GameState/OnCreate saveFilePath [{}]", saveFilePath.string());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ struct RunValues {
   std::map<std::string, std::string> RemoteConfigValues;
 
   // ---- For this run only
+
+  // Set once GameState::OnInitialized has been raised, for a scene that was not there to hear it.
+  struct StartUp {
+    bool new_cloud_user;
+  };
+  std::optional<StartUp> start_up;
 
   float WooshSoundVolume = 0.5f;
   bool IsSleepPopupShownThisSession = false;

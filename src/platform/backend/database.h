@@ -102,6 +102,8 @@ class Database : public Trackable {
 
   // Switches on the disk cache of the values that the server sends.
   virtual void EnablePersistence() = 0;
+  // Switches it off and empties it, since its values would go stale unnoticed.
+  virtual void DisablePersistence() = 0;
   // Empties the outbox, cancelling its tasks, and the cache; neither leaves a trace on the disk.
   virtual void Purge() = 0;
   // For the rest of the run nothing is read, and new writes are cancelled instead of kept.

@@ -15,6 +15,7 @@ class DatabaseClient final : public Database {
   DatabaseClient(Channel& channel, AuthClient& auth, DeviceStorage& storage);
 
   void EnablePersistence() override { cache_.Enable(); }
+  void DisablePersistence() override { cache_.Disable(); }
   void Purge() override;
   void GoOffline() override;
 

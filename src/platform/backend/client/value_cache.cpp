@@ -9,6 +9,11 @@ void ValueCache::Enable() {
   if (!std::exchange(enabled_, true)) values_ = storage_.Cache();
 }
 
+void ValueCache::Disable() {
+  Clear();
+  enabled_ = false;
+}
+
 const Json* ValueCache::Find(const std::string& path) const {
   const auto found = values_.find(path);
   return found == values_.end() ? nullptr : &found->second;

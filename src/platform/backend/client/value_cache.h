@@ -17,6 +17,7 @@ class ValueCache {
 
   // Until then nothing is found, and nothing remembered.
   void Enable();
+  void Disable();
 
   // Null when nothing is known, which is not to say that the node is missing.
   const Json* Find(const std::string& path) const;

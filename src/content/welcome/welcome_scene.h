@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace resonel::content {
+
+void BuildWelcomeScene(Object& root);
+
+}  // namespace resonel::content

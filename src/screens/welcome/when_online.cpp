@@ -1,0 +1,22 @@
+#include "screens/welcome/when_online.h"
+
+#include "core/blocks/profile.h"
+#include "engine/scene/engine.h"
+#include "platform/system/device.h"
+#include "screens/widgets/panel_modal_popup.h"
+#include "sessions/audio/sound_manager.h"
+
+namespace resonel {
+
+bool WhenOnline(std::function<void()> action) {
+  if (Service<platform::Device>().Online()) {
+    action();
+    return true;
+  }
+  SoundManager::Instance->PlayAudioWarningHard();
+  PanelModalPopup::Instance->ShowNoNetwork(Profile::NO_NETWORK, Profile::PLEASE_FIX_THE_NETWORK_OR_TRY_LATER,
+                                           /*callbackCancel=*/nullptr, std::move(action));
+  return false;
+}
+
+}  // namespace resonel
