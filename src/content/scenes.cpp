@@ -1,5 +1,7 @@
 #include "content/scenes.h"
 
+#include "content/home/home_scene.h"
+#include "content/play/play_scene.h"
 #include "content/welcome/splash_scene.h"
 #include "content/welcome/welcome_scene.h"
 
@@ -7,12 +9,9 @@ namespace resonel::content {
 
 void RegisterScenes(Scenes& scenes) {
   scenes.Register("SceneSplashscreen", BuildSplashScene);
-
   scenes.Register("SceneWelcome", BuildWelcomeScene);
-
-  scenes.Register("SceneHome", [](Object&) {});
-
-  scenes.Register("SceneMeditation", [](Object&) {});
+  scenes.Register("SceneHome", BuildHomeScene);
+  scenes.Register("SceneMeditation", BuildPlayScene);
 }
 
 }  // namespace resonel::content
