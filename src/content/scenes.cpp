@@ -4,6 +4,7 @@
 #include "content/play/play_scene.h"
 #include "content/welcome/splash_scene.h"
 #include "content/welcome/welcome_scene.h"
+#include "content/play/play_scene.h"
 
 namespace resonel::content {
 
@@ -11,6 +12,12 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register("SceneSplashscreen", BuildSplashScene);
   scenes.Register("SceneWelcome", BuildWelcomeScene);
   scenes.Register("SceneHome", BuildHomeScene);
+  scenes.Register("SceneSplashscreen", [](Object&) {});
+
+  scenes.Register("SceneWelcome", [](Object&) {});
+
+  scenes.Register("SceneHome", [](Object&) {});
+
   scenes.Register("SceneMeditation", BuildPlayScene);
 }
 

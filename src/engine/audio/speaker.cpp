@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/async/mailbox.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/renderer.h"
 #include "engine/base/log.h"
@@ -57,7 +58,9 @@ Speaker::~Speaker() {
 
 void Speaker::OnInput() {
   if (!std::exchange(first_frame_over_, true)) return;
-  if (!keeper_.joinable()) keeper_ = std::thread(&Speaker::KeepDevice, this);
+  if (!keeper_.joinable()) {
+    keeper_ = std::thread([this, mailbox = Engine::Current().mailbox()] { KeepDevice(*mailbox); });
+  }
   if (renderer_ || !device_open_) return;
   renderer_ = Engine::Current().Use<Mixer>().Listen();
   playing_ = renderer_.get();
@@ -71,9 +74,13 @@ void Speaker::Ask(Wish wish) {
   wish_changed_.notify_one();
 }
 
-void Speaker::KeepDevice() {
+void Speaker::KeepDevice(Mailbox& mailbox) {
   Device device(playing_);
-  if (!device) return Log::Warning("There is no audio device, so the app is silent: {}", SDL_GetError());
+  if (!device) {
+    return mailbox.Post([reason = std::string(SDL_GetError())] {
+      Log::Warning("There is no audio device, so the app is silent: {}", reason);
+    });
+  }
   device_open_ = true;
 
   const auto wanted = [this] { return wish_ == Wish::Play; };

@@ -28,7 +28,7 @@ class Speaker final : public System {
   class Device;
 
   void Ask(Wish wish);
-  void KeepDevice();
+  void KeepDevice(Mailbox& mailbox);
 
   std::mutex mutex_;
   std::condition_variable wish_changed_;

@@ -1,0 +1,73 @@
+#include "engine/audio/speaker.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/audio/recipe.h"
+#include "engine/audio/source.h"
+#include "support/engine_test.h"
+#include "support/real_time_wait.h"
+#include "support/sound_meter.h"
+#include "support/temporary_folder.h"
+
+namespace resonel::audio {
+namespace {
+
+class SpeakerTest : public EngineTest {
+ protected:
+  ~SpeakerTest() override {
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+  }
+
+  void PlayToneThrough(const char* driver) {
+    setenv("SDL_AUDIODRIVER", driver, /*overwrite=*/1);
+    setenv("SDL_DISKAUDIOFILE", capture.c_str(), /*overwrite=*/1);
+    engine.Provide(std::make_shared<Speaker>());
+    source.PlayOneShot(Clip("Tone", Recipe{.length = 600, .partials = {{.gain = 0.2f, .decay = 1000}}}));
+  }
+
+  std::vector<float> Captured() const {
+    std::error_code missing;
+    const uintmax_t bytes = std::filesystem::file_size(capture, missing);
+    std::vector<float> frames(missing ? 0 : bytes / sizeof(float));
+    std::ifstream(capture, std::ios::binary)
+        .read(reinterpret_cast<char*>(frames.data()), frames.size() * sizeof(float));
+    return frames;
+  }
+
+  bool CaptureEndsWith(const std::function<bool(const SoundMeter&)>& sound) const {
+    constexpr size_t kStretch = 4800;
+    return RunFramesUntil([&] {
+      const std::vector<float> frames = Captured();
+      return frames.size() >= kStretch && sound(SoundMeter(std::span(frames).last(kStretch)));
+    });
+  }
+
+  TemporaryFolder folder;
+  std::filesystem::path capture = folder.path() / "sound.raw";
+  Source& source = NewObject().Add<Source>();
+};
+
+TEST_F(SpeakerTest, PlaysTheMixAndIsSilentInTheBackground) {
+  const auto loud = [](const SoundMeter& it) { return it.Rms() > -22; };
+  PlayToneThrough("disk");
+  ASSERT_TRUE(CaptureEndsWith(loud));
+  engine.SetPaused(true);
+  ASSERT_TRUE(CaptureEndsWith([](const SoundMeter& it) { return it.Peak() < -200; }));
+  engine.SetPaused(false);
+  ASSERT_TRUE(CaptureEndsWith(loud));
+}
+
+TEST_F(SpeakerTest, WithoutADeviceItWarnsOnceAndClipsStillTakeTheirTime) {
+  PlayToneThrough("none");
+  ASSERT_TRUE(RunFramesUntil([&] { return log.Count("no audio device") > 0; }));
+  Wait(599);
+  EXPECT_TRUE(source.Playing());
+  Wait(2);
+  EXPECT_FALSE(source.Playing());
+  EXPECT_EQ(log.Count("no audio device"), 1);
+}
+
+}  // namespace
+}  // namespace resonel::audio
