@@ -4,7 +4,6 @@
 #include "content/play/play_scene.h"
 #include "content/welcome/splash_scene.h"
 #include "content/welcome/welcome_scene.h"
-#include "content/play/play_scene.h"
 
 namespace resonel::content {
 
