@@ -189,7 +189,8 @@ struct Codec<std::vector<T>> {
   }
   static std::vector<T> Get(Source& source, Value value) {
     std::vector<T> items;
-    for (const Value item : ItemsOfList(source, Layout(), value)) items.push_back(Codec<T>::Get(source, item));
+    for (const Value item : ItemsOfList(source, Layout(), value))
+      items.push_back(Codec<T>::Get(source, item));
     return items;
   }
 };
@@ -206,6 +207,8 @@ struct Codec<OrderedMap<T>> {
     return layout;
   }
   static Value Put(Builder& graph, const OrderedMap<T>& entries) {
+    constexpr size_t kNodesPerEntry = 5;  // the pair, its key, and a small object
+    graph.Reserve(kNodesPerEntry * entries.size());
     const Value pairs = graph.AddArray(PairLayout().type, entries.size());
     for (size_t i = 0; const auto& [key, value] : entries) {
       const Value pair = graph.AddInstance(PairLayout());

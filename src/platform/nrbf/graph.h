@@ -95,6 +95,12 @@ class Graph {
 
   Value root;
 
+  // Makes room for about this many nodes. Growing step by step is most of the cost of a large graph.
+  void Reserve(size_t nodes) {
+    nodes_.reserve(nodes);
+    values_.reserve(2 * nodes);
+  }
+
   Value AddString(std::string_view text) { return Add({.text = text}, 0); }
   // These two start out filled with nulls.
   Value AddInstance(const Class& of) { return Add({.instance_of = &of}, of.members.size()); }

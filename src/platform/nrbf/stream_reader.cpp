@@ -14,6 +14,7 @@ class StreamReader {
 
   Graph Read() && {
     Require(rest_.size() <= INT32_MAX, "The stream is too long.");
+    graph_.Reserve(rest_.size() / kBytesPerNode);
     Require(Take<Record>() == Record::SerializedStreamHeader, "The stream does not start with a header.");
     const auto root_id = Take<int32_t>();
     Take<int32_t>();  // the headers of a remote call
@@ -21,7 +22,7 @@ class StreamReader {
             "The stream is of an unknown version.");
     for (Record record; (record = TakeRecordType()) != Record::MessageEnd;) TakeNode(record, /*depth=*/0);
 
-    std::ranges::sort(objects_, {}, &Identified::id);
+    std::ranges::stable_sort(objects_, {}, &Identified::id);
     Require(std::ranges::adjacent_find(objects_, {}, &Identified::id) == objects_.end(),
             "Two objects of the stream have the same id.");
     for (const auto [id, slot] : references_) graph_.values_[slot] = ObjectWith(id);
@@ -32,6 +33,8 @@ class StreamReader {
  private:
   // Only value types nest, and never far.
   static constexpr int kMaxDepth = 32;
+  // A low estimate.
+  static constexpr size_t kBytesPerNode = 16;
 
   struct Identified {
     int32_t id;
@@ -95,7 +98,8 @@ class StreamReader {
 
   const Class& TakeClass(int32_t id, Type::Kind kind) {
     Class& described = graph_.classes_.emplace_back(Class{{kind, Primitive::None, std::string(TakeText())}});
-    for (auto count = Take<uint32_t>(); count > 0; --count) described.members.push_back({std::string(TakeText())});
+    for (auto count = Take<uint32_t>(); count > 0; --count)
+      described.members.push_back({std::string(TakeText())});
     for (Class::Member& member : described.members) member.type.kind = Take<Type::Kind>();
     for (Class::Member& member : described.members) member.type = TakeTypeDetails(member.type.kind);
     if (kind == Type::Kind::Class) Take<int32_t>();  // its library
@@ -158,7 +162,8 @@ class StreamReader {
     for (uint32_t i = 0; i < head.count;) {
       const Type& declared = head.array_of ? *head.array_of : head.instance_of->members[i].type;
       const uint32_t filled = TakeValue(declared, first + i, depth);
-      Require(filled >= 1 && filled <= head.count - i, "A run of nulls does not fit its place in the stream.");
+      Require(filled >= 1 && filled <= head.count - i,
+              "A run of nulls does not fit its place in the stream.");
       i += filled;
     }
     return value;
