@@ -11,12 +11,6 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register("SceneSplashscreen", BuildSplashScene);
   scenes.Register("SceneWelcome", BuildWelcomeScene);
   scenes.Register("SceneHome", BuildHomeScene);
-  scenes.Register("SceneSplashscreen", [](Object&) {});
-
-  scenes.Register("SceneWelcome", [](Object&) {});
-
-  scenes.Register("SceneHome", [](Object&) {});
-
   scenes.Register("SceneMeditation", BuildPlayScene);
 }
 
