@@ -10,6 +10,8 @@
 #include "platform/settings/settings.h"
 #include "platform/system/online_services.h"
 #include "platform/system/store_review.h"
+#include "platform/system/system_bars.h"
+#include "platform/system/text_resources.h"
 
 namespace resonel {
 
@@ -27,6 +29,8 @@ void ProvideServices(Engine& engine, const Configuration& configuration,
   engine.Provide<platform::Http>(std::make_shared<platform::ThreadedHttp>());
   ProvideBackend(engine, configuration, *device);
   engine.Provide(std::make_shared<platform::OnlineServices>());
+  engine.Provide(std::make_shared<platform::SystemBars>());
+  engine.Provide(std::make_shared<platform::TextResources>(platform::TextResources::OfThisProgram()));
   engine.Provide<platform::AnalyticsClient>(
       std::make_shared<platform::AnalyticsJournal>(device->data_folder));
 }

@@ -1,9 +1,12 @@
 #include "content/common/scene_frame.h"
 
+#include "content/common/developer_tools.h"
 #include "content/common/dialog.h"
 #include "content/kit/surfaces.h"
 #include "content/managers.h"
 #include "engine/render/world/camera.h"
+#include "engine/scene/engine.h"
+#include "platform/system/device.h"
 #include "screens/layout/ui_safe_area.h"
 #include "screens/navigation/deep_link_manager.h"
 #include "screens/navigation/fading.h"
@@ -36,6 +39,7 @@ void BuildScene(Object& root, Backdrop backdrop, const std::function<void(const 
   fill({root, canvas, safe_area, onboarding});
 
   AddDialog(root);
+  if (Service<platform::Device>().settings.dev_tools) AddDeveloperTools(root);
   Object& camera = MainCamera(root);
   if (!camera.Get<Fading>()) camera.Add<Fading>().fadeTexture = render::Sprite::Solid(theme::kNight);
 }

@@ -8,7 +8,7 @@
 namespace resonel::content {
 namespace {
 
-constexpr float kWordsInset = 600;  // from the far side of a row, past the symbol in its middle
+constexpr float kWordsInset = 616;  // from the far side of a row, past the symbol in its middle
 constexpr Vec2 kAura{460, 380};
 
 // From the root to the crown.
@@ -37,8 +37,8 @@ Object& AddLook(Object& row, int chakra, const render::Sprite& symbol, bool lit)
   Object& look = ui::Panel(row, lit ? "On" : "Off");
   if (lit) kit::Glow(look, color.WithAlpha(0.5f), kAura);
   Object& picture = ui::Panel(look, "Symbol");
-  ui::BoxOf(picture).Fill(ui::Insets::All(lit ? 2 : 16));
-  picture.Add<ui::Image>(symbol).SetColor(lit ? Lerp(color, kWhite, 0.4f) : color.WithAlpha(0.6f));
+  ui::BoxOf(picture).Fill(ui::Insets::All(lit ? 6 : 18));
+  picture.Add<ui::Image>(symbol).SetColor(lit ? Lerp(color, kWhite, 0.4f) : color.WithAlpha(0.7f));
 
   text::Style name =
       theme::Colored(theme::Sized(theme::kBody, 46), lit ? theme::kSoftWhite : theme::kLavender);

@@ -1,5 +1,7 @@
+#include "engine/render/world/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
+#include "screens/widgets/animated_gifsimulator.h"
 #include "screens/widgets/cutout_mask_ui.h"
 #include "screens/widgets/device_move_script.h"
 #include "screens/widgets/preserve_animator_on_disable.h"
@@ -72,6 +74,30 @@ TEST_F(EffectWidgets, AnAnimatorStartsOverUnlessItWasPreserved) {
     EXPECT_EQ(animator.CurrentState(0), preserved ? "move" : "rest");
     EXPECT_EQ(animator.CurrentState(1), preserved ? "high" : "low");
     EXPECT_EQ(std::get<int>(animator.Get("level")), preserved ? 3 : 0);
+  }
+}
+
+TEST_F(EffectWidgets, PicturesFollowTheClockAndAButtonsStopWithTheMusic) {
+  std::vector<render::Sprite> frames(4);
+  for (render::Sprite& frame : frames) frame = render::Sprite::Solid(kWhite);
+  auto& sprite = NewObject().Add<render::SpriteRenderer>();
+  sprite.object().Add<AnimatedGifsimulator>().frames = frames;
+  Object& button = ui::Panel(canvas, "Button");
+  const ui::Image& icon = ui::Panel(button, "Icon").Add<ui::Image>();
+  AnimatedGifsimulator& gif = button.Add<AnimatedGifsimulator>();
+  gif.isButton = true;
+  Wait(0.25);
+  gif.frames = frames;
+
+  const struct {
+    bool paused;
+    int on_sprite, on_button;
+  } half_seconds[] = {{false, 1, 1}, {true, 2, 1}, {true, 3, 1}, {false, 0, 0}};
+  for (const auto& [paused, on_sprite, on_button] : half_seconds) {
+    NotificationCenter::DefaultCenter().PostNotification(nullptr, "MusicPaused", paused);
+    Wait(0.5);
+    EXPECT_EQ(sprite.sprite(), frames[on_sprite]);
+    EXPECT_EQ(icon.sprite(), frames[on_button]);
   }
 }
 
