@@ -13,10 +13,11 @@ namespace {
 
 constexpr float kAffirmationHeight = 250;
 constexpr float kBellSize = 64;
+constexpr float kScheduleWidth = 290;
 
-// Shown as typed; a long one shrinks, and then scrolls while it is edited.
+// Shown as typed; a long one shrinks, and then scrolls.
 constexpr text::Style kAffirmationStyle = [] {
-  text::Style style = theme::Sized(theme::kVerse, 84);
+  text::Style style = theme::Sized(theme::kVerse, 96);
   style.min_size = 36;
   style.rich = false;
   return style;
@@ -24,7 +25,7 @@ constexpr text::Style kAffirmationStyle = [] {
 
 ui::TextField& AddAffirmationField(Object& parent, AutosuggestionManager& editor) {
   ui::TextField& field = kit::TextField(parent, "Affirmation", kAffirmationStyle);
-  kit::Grow(kit::FixHeight(field.object(), kAffirmationHeight), 0.5f);
+  kit::Grow(kit::FixHeight(field.object(), kAffirmationHeight));
   kit::FaceOf(field).SetAlpha(0);
   field.edit_ended.Add(editor, [&editor](const std::string&, ui::TextField::EndReason) { editor.OnEndEdit(); });
   editor._affirmationInputField = field;
@@ -33,17 +34,22 @@ ui::TextField& AddAffirmationField(Object& parent, AutosuggestionManager& editor
 
 // The heading with the edit button, the affirmation, and the hint, which it returns.
 ui::Label& AddAffirmation(Object& column, AutosuggestionManager& editor) {
-  Object& heading = kit::FixHeight(ui::Row(column, "Heading"), theme::kTouch);
+  Object& words = kit::Grow(ui::Column(column, "Words", theme::kSmallGap, {.bottom = theme::kSmallGap}));
+  kit::Glow(words, theme::kViolet.WithAlpha(0.32f), {theme::kReference.x, 620});
+
+  Object& heading = kit::FixHeight(ui::Row(words, "Heading"), theme::kTouch);
   kit::Gap(heading, theme::kTouch);  // balances the button
   kit::Grow(kit::Label(heading, "Eyebrow", theme::kEyebrow, "YOUR AFFIRMATION").object());
   ui::Button& edit = kit::IconButton(heading, "EditAffirmation", icons::kEdit);
 
   AfirmationButton& unlock = edit.object().Add<AfirmationButton>();
-  unlock._InputField = AddAffirmationField(column, editor);
+  unlock._InputField = AddAffirmationField(words, editor);
   edit.clicked.Add(unlock, &AfirmationButton::OnButtonPress);
 
-  kit::Ornament(column);
-  return kit::Label(column, "Hint", theme::kNote, "Tap the pencil to put it in your own words");
+  ui::Label& hint = kit::Label(words, "Hint", theme::kNote, "Tap the pencil to put it in your own words");
+  kit::Gap(words, 0);
+  kit::Ornament(words);
+  return hint;
 }
 
 AfirmationToggle& AddReminderSwitch(Object& card) {
@@ -60,14 +66,18 @@ AfirmationToggle& AddReminderSwitch(Object& card) {
 
 void AddReminderCard(Object& column, AutosuggestionManager& editor, CalendarManager& calendar) {
   Object& card = kit::Card(column, "ReminderCard", 0);
-  card.Get<ui::Stack>()->padding.top = theme::kSmallGap;
+  card.Get<ui::Stack>()->padding = {theme::kCardPadding, theme::kCardPadding, theme::kSmallGap, theme::kGap};
   AfirmationToggle& toggle = AddReminderSwitch(card);
   editor._affirmationToggle = calendar._affirmationToggle = toggle;
-  editor._textDateTime = calendar._basicReminderDateText = kit::Label(card, "NextReminder", theme::Left(theme::kNote));
-  kit::Gap(card, theme::kGap);
 
-  ui::Button& open = kit::SecondaryButton(card, "OpenSchedule", "Schedule");
-  kit::Icon(open.object(), "Icon", icons::kClock, 56, theme::kBrass).object().MoveToSiblingIndex(0);
+  Object& row = kit::FixHeight(ui::Row(card, "Next", theme::kGap), theme::kTouch);
+  ui::Label& next = kit::Label(row, "NextReminder", theme::Left(theme::kNote));
+  kit::Grow(kit::FixHeight(next.object(), theme::kTouch));
+  editor._textDateTime = calendar._basicReminderDateText = next;
+
+  ui::Button& open = kit::SecondaryButton(row, "OpenSchedule", "Schedule");
+  kit::Fix(open.object(), {kScheduleWidth, theme::kTouch});
+  kit::LabelOf(open).SetStyle(theme::Colored(theme::Sized(theme::kButtonText, 42), theme::kBrassLight));
   open.clicked.Add(calendar, &CalendarManager::ButtonShowPanelCalendar);
   editor._buttonOpenCalendar = open;
   toggle._uiShinyDateTimePicker = open.object().Add<ui::Shimmer>();
@@ -83,7 +93,6 @@ AffirmationPage BuildAffirmationPage(Object& root, Object& page) {
   CalendarManager& calendar = managers.Add<CalendarManager>();
 
   Object& column = kit::Page(page, "AffirmationPanel");
-  column.Get<ui::Stack>()->padding.bottom = theme::kSmallGap;
   calendar._canvasGroupAutosuggestion = column.Add<ui::Group>();
   ui::Label& hint = AddAffirmation(column, editor);
   AddReminderCard(column, editor, calendar);

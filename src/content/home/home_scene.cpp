@@ -63,6 +63,7 @@ void AddAffirmationPage(const Home& home, Object& root, Object& page) {
   home.manager._autosuggestionText = affirmation.text;
   home.manager._autosuggestionTextTitle = affirmation.placeholder_title;
   affirmation.calendar._scrollRectExt = {home.pager.object().Get<ScrollRectEx>()};
+  home.tabs.Add<ui::Group>();
   affirmation.calendar._goToHide.push_back(home.tabs);
 }
 

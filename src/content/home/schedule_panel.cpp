@@ -15,7 +15,9 @@ constexpr int kTimePickerOrder = 20;
 
 // A time and seven days need more room than the margins leave.
 constexpr float kRowWidth = 1032;
-constexpr float kRowHeight = 148;
+constexpr float kRowHeight = 144;
+// Of seven rows and the buttons below them.
+constexpr float kFullHeight = 7 * (kRowHeight + theme::kSmallGap) + theme::kSmallGap + theme::kTouch;
 constexpr float kDayWidth = 116;
 constexpr float kDayDisc = 100;
 constexpr const char* kDays[] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
@@ -50,8 +52,19 @@ void BuildRow(Object& row) {
   for (int day = 0; day < std::ssize(kDays); ++day) AddDay(row, day);
 }
 
+void AddHeading(Object& page) {
+  Object& heading = kit::Grow(ui::Column(page, "Heading", theme::kSmallGap, {.bottom = theme::kSmallGap}), 3);
+  heading.Get<ui::Stack>()->alignment = ui::kCenter;
+  kit::Glow(heading, theme::kViolet.WithAlpha(0.32f), {theme::kReference.x, 560});
+  kit::Label(heading, "Title", theme::kTitle, "Reminders");
+  kit::Label(heading, "Note", theme::kNote, "Choose the days, and tap a time to change it");
+  kit::Gap(heading, 0);
+  kit::Ornament(heading);
+}
+
 void AddRows(Object& page, CalendarManager& calendar) {
-  Object& rows = ui::Column(kit::Grow(ui::Panel(page, "Room")), "Rows", theme::kSmallGap);
+  Object& room = kit::Grow(kit::FixHeight(ui::Panel(page, "Room"), kFullHeight));
+  Object& rows = ui::Column(room, "Rows", theme::kSmallGap);
   ui::BoxOf(rows).CenterWidth(kRowWidth);
   calendar._remindersParent = rows;
   calendar._reminderPanelTemplate = {"Row", BuildRow};
@@ -73,9 +86,7 @@ void AddSchedulePanel(Object& root, CalendarManager& calendar) {
   Object& safe_area = ui::Panel(window, "SafeArea");
   safe_area.Add<UISafeArea>();
   Object& page = kit::Page(safe_area, "Page", theme::kSmallGap);
-  kit::Label(page, "Title", theme::kTitle, "Reminders");
-  kit::Label(page, "Note", theme::kNote, "Choose the days, and tap a time to change it");
-  kit::Gap(page, theme::kSmallGap);
+  AddHeading(page);
   AddRows(page, calendar);
   kit::PrimaryButton(page, "CloseSchedule", "Done").clicked.Add(calendar, &CalendarManager::ButtonClosePanelCalendar);
 

@@ -100,7 +100,24 @@ void TextField::OnPointerDown(const Pointer& pointer) {
   MoveCaret(IndexAt(pointer.position), /*selecting=*/false);
 }
 
-void TextField::OnDrag(const Pointer& pointer) { MoveCaret(IndexAt(pointer.position), /*selecting=*/true); }
+void TextField::OnDrag(const Pointer& pointer) {
+  if (focused()) return MoveCaret(IndexAt(pointer.position), /*selecting=*/true);
+  const Box& box = BoxOf(object());
+  Scroll(box.FromScreen(pointer.position).y - box.FromScreen(pointer.position - pointer.movement).y);
+}
+
+bool TextField::OnWheel(Vec2 notches) {
+  if (!Overflows()) return false;
+  Scroll(-notches.y * label->Lines().CaretAt(0).height);
+  return true;
+}
+
+// Without the keyboard, a long text shows its start.
+void TextField::OnLateFrame() {
+  if (!label || focused()) return;
+  const Vec2 size = BoxOf(label->object()).Size();
+  if (std::exchange(rest_size_, size) != size) RevealCaret(label->Lines().CaretAt(0));
+}
 
 size_t TextField::IndexAt(Vec2 pixel) const {
   if (!composition_.empty()) return caret_;
@@ -199,7 +216,8 @@ void TextField::Show() {
   label->SetText(std::string(text_).insert(caret_, composition_));
   if (placeholder) placeholder->SetEnabled(label->text().empty());
   RedrawIfShown(*this);
-  if (!focused()) return RevealCaret({});
+  rest_size_.reset();
+  if (!focused()) return;
 
   LayOutNow();
   const Rect caret = label->Lines().CaretAt(caret_ + composition_.size());
@@ -212,10 +230,26 @@ void TextField::Show() {
   blink_ = Run(Blink());
 }
 
-// Shifts the label as little as brings the caret into its box; an empty rectangle shifts it back.
+// Shifts the label as little as brings the caret into its box.
 void TextField::RevealCaret(const Rect& caret) {
+  ShiftTo(glm::max(glm::min(Vec2(0), BoxOf(label->object()).Size() - caret.Max()), -caret.Min()));
+}
+
+bool TextField::Overflows() const {
+  if (!label) return false;
+  const text::Layout& lines = label->Lines();
+  return lines.CaretAt(0).Max().y - lines.CaretAt(text_.size()).y > BoxOf(label->object()).Size().y + 1;
+}
+
+void TextField::Scroll(float upwards) {
+  const text::Layout& lines = label->Lines();
+  const float at_start = BoxOf(label->object()).Size().y - lines.CaretAt(0).Max().y;
+  const float at_end = -lines.CaretAt(text_.size()).y;
+  if (at_start < at_end) ShiftTo({shift_.x, std::clamp(shift_.y + upwards, at_start, at_end)});
+}
+
+void TextField::ShiftTo(Vec2 shift) {
   Box& box = BoxOf(label->object());
-  const Vec2 shift = glm::max(glm::min(Vec2(0), box.Size() - caret.Max()), -caret.Min());
   box.SetAnchoredPosition(box.anchored_position() + shift - std::exchange(shift_, shift));
 }
 

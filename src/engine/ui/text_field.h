@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/async/event.h"
@@ -12,7 +13,7 @@ class Label;
 
 // A text that can be edited: one paragraph, with caret, selection, clipboard and input methods. A press gives
 // it the keyboard; Enter, the back key or a press elsewhere ends the edit and keeps the text.
-class TextField : public Control, public DragHandler {
+class TextField : public Control, public DragHandler, public WheelHandler {
  public:
   enum class EndReason { Submitted, Dismissed, FocusLost };
 
@@ -21,7 +22,7 @@ class TextField : public Control, public DragHandler {
   Ref<Label> placeholder;  // optional; shown while the text is empty
   Color caret_color = kWhite;
   Color selection_color = kWhite.WithAlpha(0.3f);
-  // A read-only field ignores presses, and lets drags through.
+  // A read-only field ignores presses, and lets drags through unless its text is too tall to show.
   bool read_only = false;
 
   Event<const std::string&> changed;
@@ -40,12 +41,14 @@ class TextField : public Control, public DragHandler {
   void Type(const InputEvent& event);
 
   void OnPointerDown(const Pointer& pointer) override;
-  bool WantsDrags() const override { return focused(); }
+  bool WantsDrags() const override { return focused() || Overflows(); }
   void OnDrag(const Pointer& pointer) override;
+  bool OnWheel(Vec2 notches) override;
 
  protected:
   void OnCreate() override;
   void OnDisable() override;
+  void OnLateFrame() override;
 
  private:
   class Cursor;
@@ -58,6 +61,9 @@ class TextField : public Control, public DragHandler {
   void Replace(const std::string& insertion);
   void Show();
   void RevealCaret(const Rect& caret);
+  bool Overflows() const;
+  void Scroll(float upwards);
+  void ShiftTo(Vec2 shift);
   Routine Blink();
 
   std::string text_;
@@ -65,6 +71,7 @@ class TextField : public Control, public DragHandler {
   // Bytes of the text. The selection lies between the two.
   size_t caret_ = 0, anchor_ = 0;
   Vec2 shift_{0};
+  std::optional<Vec2> rest_size_;  // of the label, when it was last shifted to its start
   Ref<Cursor> cursor_;
   RoutineHandle blink_;
 };

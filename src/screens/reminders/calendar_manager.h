@@ -28,7 +28,7 @@ class CalendarManager : public Component {
   Ref<Object> _addOrRemoveButtons;  // kept below the last row
   Ref<AfirmationToggle> _affirmationToggle;
   Ref<ui::Label> _basicReminderDateText;
-  std::vector<Ref<Object>> _goToHide;  // while the schedule is open
+  std::vector<Ref<Object>> _goToHide;  // while the schedule is open; those with a group fade back in
   Ref<ui::Group> _canvasGroupCalendar;
   Ref<ui::Group> _canvasGroupAutosuggestion;
   std::vector<Ref<ui::ScrollArea>> _scrollRectExt;  // held still while the schedule is open

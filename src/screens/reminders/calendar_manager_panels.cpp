@@ -62,7 +62,11 @@ void CalendarManager::AllowScrolling(bool allowed) {
 }
 
 void CalendarManager::ShowHiddenObjects(bool shown) {
-  for (const auto& hidden : _goToHide) hidden->SetActive(shown);
+  for (const auto& hidden : _goToHide) {
+    if (hidden->active() == shown) continue;
+    hidden->SetActive(shown);
+    if (ui::Group* group = hidden->Get<ui::Group>(); group && shown) FadeIn(*group, [] {});
+  }
 }
 
 }  // namespace resonel

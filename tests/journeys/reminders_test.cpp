@@ -1,0 +1,281 @@
+#include <gmock/gmock.h>
+
+#include "cloud/cloud_manager.h"
+#include "core/state/game_state.h"
+#include "engine/audio/mixer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/shimmer.h"
+#include "platform/calendar/time_zone.h"
+#include "platform/json/json.h"
+#include "platform/notifications/schedule_file.h"
+#include "screens/reminders/afirmation_button.h"
+#include "screens/reminders/push_notifications_manager.h"
+#include "sessions/audio/sound_manager.h"
+#include "support/driver.h"
+#include "support/scripted_notification_host.h"
+
+namespace resonel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+constexpr char kNoReminder[] = "Set reminder for better self";
+constexpr char kExplanation[] = "Get gentle reminders";
+
+// Each test begins on the affirmation page, on Monday, 4 May 2026, at 09:00.
+class Reminders : public testing::Test {
+ protected:
+  Reminders() { Start(); }
+  ~Reminders() override { EXPECT_THAT(app->TakeErrors(), IsEmpty()); }
+
+  void Start(std::chrono::seconds later = 0s, glm::ivec2 size = {450, 975}) {
+    if (app) {
+ EXPECT_THAT(app->TakeErrors(), IsEmpty());
+}
+    DriverOptions options;
+    options.configuration.data_folder = folder.path();
+    options.now += later;
+    options.size = size;
+    options.first_scene = "SceneHome";
+    app.emplace(options);
+    Engine::Current().Provide(platform::TimeZone::Named("UTC"));
+    app->Wait(3);
+    Press({"GoAffirmation"});
+    app->Wait(1);
+    app->TakeEvents();
+  }
+
+  void Restart(std::chrono::seconds later = 10min) {
+    app->Quit();
+    Start(later);
+  }
+
+  void Press(const std::vector<std::string>& controls) {
+    for (const std::string& control : controls) {
+      app->WaitUntil([&] { return app->Reaches(control); }, 2);
+      app->Tap(control);
+    }
+    app->Wait(0.4);
+  }
+
+  void Write(const std::string& affirmation) {
+    app->Tap("EditAffirmation");
+    app->Type(affirmation);
+  }
+
+  void SignIn() {
+    CloudManager::Instance->SignInAnonymous();
+    app->WaitUntil([] { return CloudManager::Instance->IsInitialized; });
+    app->Wait(2);
+  }
+
+  std::vector<std::string> Planned() {
+    std::vector<std::string> planned;
+    for (const auto& it : app->Notifications()) planned.push_back(it.fire_time.Format("ddd d HH:mm ") + it.title);
+    return planned;
+  }
+
+  int WarningsSounding() {
+    return std::ranges::count(app->engine().Use<audio::Mixer>().sounds(), SoundManager::Instance->audioWarningEasy,
+                              &audio::Mixer::Sound::clip);
+  }
+  bool Shining() { return app->engine().scenes().FindNamed("OpenSchedule")->Get<ui::Shimmer>()->playing(); }
+  bool SwitchedOn() { return app->RecordJson()["me"]["A"].AsBool(); }
+
+  TemporaryFolder folder;
+  std::optional<Driver> app;
+};
+
+TEST_F(Reminders, DaysTimesAndTheAffirmationArePlannedKeptShownAndCancelled) {
+  EXPECT_THAT(app->Texts(), IsSupersetOf({"I am the Light", kNoReminder}));
+  Press({"OpenSchedule"});
+  EXPECT_THAT(app->Texts(), IsSupersetOf({"08:00", "12:00", "18:00", "20:00"}));
+  Press({"Row0Day0", "Row0Day2", "Row3Day0", "Row3Time", "Hour21", "Minute45", "MinuteMore", "TimeDone",
+         "CloseSchedule"});
+  EXPECT_THAT(Planned(), ElementsAre("Mon 11 08:00 ", "Wed 6 08:00 ", "Mon 4 21:46 "));
+  EXPECT_TRUE(app->Shows("Monday, 04 May 2026  21:46"));
+  EXPECT_THAT(app->TakeEventLines("AffirmationState"), ElementsAre(HasSubstr(R"("on","caller_name":"auto")")));
+
+  Write("Calm");
+  Restart(12h + 45min);
+  EXPECT_THAT(Planned(), ElementsAre("Mon 11 08:00 Calm", "Wed 6 08:00 Calm", "Mon 4 21:46 Calm"));
+  EXPECT_THAT(app->notification_host().shown, IsEmpty());
+  app->Wait(75);
+  ASSERT_EQ(app->notification_host().shown.size(), 1u);
+  EXPECT_EQ(app->notification_host().shown[0].title, "Calm");
+  EXPECT_TRUE(app->Shows("Wednesday, 06 May 2026  08:00"));
+
+  Press({"ReminderSwitch"});
+  EXPECT_THAT(Planned(), IsEmpty());
+  EXPECT_THAT(app->notification_host().wake_times, IsEmpty());
+  EXPECT_TRUE(app->Shows(kNoReminder));
+  Press({"ReminderSwitch"});
+  EXPECT_EQ(Planned().size(), 3u);
+  app->Wait(2);
+  EXPECT_FALSE(Shining());
+}
+
+TEST_F(Reminders, TheAffirmationIsShownAsTypedAndAnUnchangedOneIsNotReported) {
+  const std::string text = "<b>Ruhe</b> 平和 🌙";
+  Write(text);
+  EXPECT_THAT(app->Texts(), Contains(text));
+  EXPECT_THAT(app->TakeEventLines("AffirmationText"), ElementsAre(HasSubstr(R"("length":17,)")));
+  Write(text);
+  EXPECT_THAT(app->TakeEvents(), IsEmpty());
+  EXPECT_THROW(app->Type("locked again"), DriverError);
+}
+
+TEST_F(Reminders, AVeryLongAffirmationShowsItsStartAndScrollsToItsEnd) {
+  std::string text;
+  while (text.size() < 1000) text += "I am calm. ";
+  Write(text);
+  ui::TextField& field = *app->engine().scenes().FindNamed("EditAffirmation")->Get<AfirmationButton>()->_InputField;
+  const auto in_view = [&](size_t index) {
+    const ui::Box& box = ui::BoxOf(field.label->object());
+    const Vec2 place = box.LocalRect().Min() + field.label->Lines().CaretAt(index).Center();
+    return ui::BoxOf(field.object()).ScreenRect().Contains(box.ToScreen() * Vec4(place, 0, 1));
+  };
+  EXPECT_TRUE(in_view(0));
+  EXPECT_FALSE(in_view(text.size()));
+  app->Stroke(ui::BoxOf(field.object()).ScreenRect().Center(), {0, 900}, 0.5);
+  EXPECT_TRUE(in_view(text.size()));
+}
+
+TEST_F(Reminders, AnAffirmationReachesTheCloudOrElseSurvivesTheNextMerge) {
+  SignIn();
+  Write("First");
+  app->Wait(2);
+  EXPECT_EQ(app->Cloud()["me"]["V"], "First");
+  Restart();
+
+  app->SetRejecting(true);
+  Write("Second");
+  app->Wait(3);
+  app->Quit();
+  app->TakeErrors();
+  Start(20min);
+  EXPECT_TRUE(app->Shows("Second"));
+  app->Background();
+  app->Foreground();
+  app->Wait(2);
+  EXPECT_EQ(app->Cloud()["me"]["V"], "Second");
+}
+
+TEST_F(Reminders, TheSwitchSurvivesTheNextMergeEvenAfterAKill) {
+  SignIn();
+  Restart();
+  Press({"OpenSchedule", "Row1Day4", "CloseSchedule"});
+  Start(20min);
+  EXPECT_THAT(Planned(), ElementsAre("Fri 8 12:00 "));
+}
+
+TEST_F(Reminders, WithNoDayTheSwitchTurnsItselfOffAndPointsAtTheSchedule) {
+  app->Tap("ReminderSwitch");
+  app->Wait(0.4);
+  EXPECT_EQ(WarningsSounding(), 0);
+  app->Wait(0.2);
+  EXPECT_EQ(WarningsSounding(), 1);
+  app->Wait(3);
+  EXPECT_TRUE(Shining());
+  EXPECT_FALSE(SwitchedOn());
+  EXPECT_THAT(app->TakeEventLines(), ElementsAre(R"(AffirmationState {"state":"on","caller_name":"button_na"})"));
+}
+
+TEST_F(Reminders, ARestoredRecordMayHaveTheSwitchOnAndNoRows) {
+  Messaging& messaging = GameState::Instance->PlayerData->messaging;
+  messaging.SetReminderDates({});
+  messaging.Active = true;
+  app->engine().scenes().Load("SceneHome");
+  app->Wait(1);
+  EXPECT_FALSE(SwitchedOn());
+  EXPECT_THAT(Planned(), IsEmpty());
+}
+
+TEST_F(Reminders, TheScheduleHoldsOneToSevenRowsOnTheSmallestScreenAndComesBackWithFour) {
+  Start(0s, {360, 640});
+  Press({"OpenSchedule", "AddRow", "AddRow", "AddRow"});
+  EXPECT_EQ(WarningsSounding(), 0);
+  Press({"AddRow"});
+  EXPECT_EQ(WarningsSounding(), 1);
+  EXPECT_THAT(app->Controls(), IsSupersetOf({"Row0Time", "Row6Time", "Row6Day6", "RemoveRow", "CloseSchedule"}));
+  EXPECT_FALSE(app->Reaches("Row7Time"));
+  EXPECT_FALSE(app->Reaches("HomePages"));
+
+  Press(std::vector<std::string>(7, "RemoveRow"));
+  EXPECT_TRUE(app->Reaches("Row0Time"));
+  EXPECT_FALSE(app->Reaches("Row1Time"));
+  Press({"Row0Time", "Hour0", "MinuteLess"});
+  app->Back();
+  app->Wait(1);
+  EXPECT_EQ(app->scene(), "SceneHome") << "the picker keeps the back key to itself";
+
+  Restart();
+  Press({"OpenSchedule"});
+  EXPECT_THAT(app->Texts(), IsSupersetOf({"23:59", "12:00", "18:00", "20:00"}));
+}
+
+TEST_F(Reminders, WithoutThePermissionTheScheduleStaysShutUntilItIsGiven) {
+  app->SetPermission(false);
+  Press({"OpenSchedule"});
+  EXPECT_TRUE(app->Shows(kExplanation));
+  Press({"DialogCancel", "OpenSchedule", "DialogOk"});
+  app->Wait(1);
+  EXPECT_EQ(app->notification_host().settings_opened, 1);
+  EXPECT_FALSE(app->Reaches("CloseSchedule"));
+
+  app->SetPermission(true);
+  Press({"OpenSchedule", "Row0Day6"});
+  app->SetPermission(false);
+  Press({"CloseSchedule"});
+  EXPECT_THAT(Planned(), IsEmpty());
+  Press({"DialogCancel"});
+  app->Wait(1);
+  EXPECT_THAT(Planned(), ElementsAre("Sun 10 08:00 "));
+  EXPECT_TRUE(app->Shows("Enable Notifications: Don’t miss daily affirmations"));
+}
+
+TEST_F(Reminders, OneRequestRunsAtATimeAndLaterCanHoldForTheRun) {
+  PushNotificationsManager& manager = *PushNotificationsManager::Instance;
+  std::string answered;
+  const auto ask = [&](char name, bool conditioned, bool forced) {
+    manager.RaiseNotifPremissionPopup([&answered, name] { answered += name; }, 0, conditioned, forced);
+    app->Wait(1);
+  };
+  app->notification_host().SetPermission(platform::NotificationPermission::NotRequested);
+  ask('a', false, false);
+  ask('b', false, /*forced=*/true);
+  ask('c', false, false);
+  app->SetPermission(true);
+  app->Frames(1);
+  EXPECT_EQ(answered, "b");
+
+  app->notification_host().SetPermission(platform::NotificationPermission::NotificationsBlockedForApp);
+  ask('d', /*conditioned=*/true, false);
+  Press({"DialogCancel"});
+  app->Wait(1);
+  ask('e', /*conditioned=*/true, false);
+  EXPECT_FALSE(app->Shows(kExplanation));
+  EXPECT_EQ(answered, "bd");
+}
+
+TEST_F(Reminders, DeletingTheUsersDataRemovesTheScheduleAndTheTimer) {
+  SignIn();
+  Press({"OpenSchedule", "Row0Day1", "CloseSchedule"});
+  const auto file = folder.path() / platform::ScheduleFile::kFileName;
+  ASSERT_TRUE(exists(file));
+  app->Back();
+  app->WaitForScene("SceneWelcome");
+  CloudManager::Instance->DeleteUserData();
+  app->Wait(3);
+  app->Quit();
+  EXPECT_FALSE(exists(file));
+  EXPECT_THAT(app->notification_host().wake_times, IsEmpty());
+}
+
+}  // namespace
+}  // namespace resonel
