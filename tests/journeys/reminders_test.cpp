@@ -35,8 +35,8 @@ class Reminders : public testing::Test {
 
   void Start(std::chrono::seconds later = 0s, glm::ivec2 size = {450, 975}) {
     if (app) {
- EXPECT_THAT(app->TakeErrors(), IsEmpty());
-}
+      EXPECT_THAT(app->TakeErrors(), IsEmpty());
+    }
     DriverOptions options;
     options.configuration.data_folder = folder.path();
     options.now += later;
@@ -76,13 +76,14 @@ class Reminders : public testing::Test {
 
   std::vector<std::string> Planned() {
     std::vector<std::string> planned;
-    for (const auto& it : app->Notifications()) planned.push_back(it.fire_time.Format("ddd d HH:mm ") + it.title);
+    for (const auto& it : app->Notifications())
+      planned.push_back(it.fire_time.Format("ddd d HH:mm ") + it.title);
     return planned;
   }
 
   int WarningsSounding() {
-    return std::ranges::count(app->engine().Use<audio::Mixer>().sounds(), SoundManager::Instance->audioWarningEasy,
-                              &audio::Mixer::Sound::clip);
+    return std::ranges::count(app->engine().Use<audio::Mixer>().sounds(),
+                              SoundManager::Instance->audioWarningEasy, &audio::Mixer::Sound::clip);
   }
   bool Shining() { return app->engine().scenes().FindNamed("OpenSchedule")->Get<ui::Shimmer>()->playing(); }
   bool SwitchedOn() { return app->RecordJson()["me"]["A"].AsBool(); }
@@ -99,7 +100,8 @@ TEST_F(Reminders, DaysTimesAndTheAffirmationArePlannedKeptShownAndCancelled) {
          "CloseSchedule"});
   EXPECT_THAT(Planned(), ElementsAre("Mon 11 08:00 ", "Wed 6 08:00 ", "Mon 4 21:46 "));
   EXPECT_TRUE(app->Shows("Monday, 04 May 2026  21:46"));
-  EXPECT_THAT(app->TakeEventLines("AffirmationState"), ElementsAre(HasSubstr(R"("on","caller_name":"auto")")));
+  EXPECT_THAT(app->TakeEventLines("AffirmationState"),
+              ElementsAre(HasSubstr(R"("on","caller_name":"auto")")));
 
   Write("Calm");
   Restart(12h + 45min);
@@ -130,11 +132,21 @@ TEST_F(Reminders, TheAffirmationIsShownAsTypedAndAnUnchangedOneIsNotReported) {
   EXPECT_THROW(app->Type("locked again"), DriverError);
 }
 
+TEST_F(Reminders, ClosingTheWindowKeepsAnEditUnderWay) {
+  SignIn();
+  Press({"EditAffirmation"});
+  app->engine().input().Push(TextInput{"Half a thou"});
+  app->Frames(1);
+  Restart();
+  EXPECT_TRUE(app->Shows("Half a thou"));
+}
+
 TEST_F(Reminders, AVeryLongAffirmationShowsItsStartAndScrollsToItsEnd) {
   std::string text;
   while (text.size() < 1000) text += "I am calm. ";
   Write(text);
-  ui::TextField& field = *app->engine().scenes().FindNamed("EditAffirmation")->Get<AfirmationButton>()->_InputField;
+  ui::TextField& field =
+      *app->engine().scenes().FindNamed("EditAffirmation")->Get<AfirmationButton>()->_InputField;
   const auto in_view = [&](size_t index) {
     const ui::Box& box = ui::BoxOf(field.label->object());
     const Vec2 place = box.LocalRect().Min() + field.label->Lines().CaretAt(index).Center();
@@ -183,7 +195,8 @@ TEST_F(Reminders, WithNoDayTheSwitchTurnsItselfOffAndPointsAtTheSchedule) {
   app->Wait(3);
   EXPECT_TRUE(Shining());
   EXPECT_FALSE(SwitchedOn());
-  EXPECT_THAT(app->TakeEventLines(), ElementsAre(R"(AffirmationState {"state":"on","caller_name":"button_na"})"));
+  EXPECT_THAT(app->TakeEventLines(),
+              ElementsAre(R"(AffirmationState {"state":"on","caller_name":"button_na"})"));
 }
 
 TEST_F(Reminders, ARestoredRecordMayHaveTheSwitchOnAndNoRows) {
@@ -202,7 +215,8 @@ TEST_F(Reminders, TheScheduleHoldsOneToSevenRowsOnTheSmallestScreenAndComesBackW
   EXPECT_EQ(WarningsSounding(), 0);
   Press({"AddRow"});
   EXPECT_EQ(WarningsSounding(), 1);
-  EXPECT_THAT(app->Controls(), IsSupersetOf({"Row0Time", "Row6Time", "Row6Day6", "RemoveRow", "CloseSchedule"}));
+  EXPECT_THAT(app->Controls(),
+              IsSupersetOf({"Row0Time", "Row6Time", "Row6Day6", "RemoveRow", "CloseSchedule"}));
   EXPECT_FALSE(app->Reaches("Row7Time"));
   EXPECT_FALSE(app->Reaches("HomePages"));
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kAffirmationHeight = 250;
 constexpr float kBellSize = 64;
-constexpr float kScheduleWidth = 290;
+constexpr float kScheduleWidth = 280;
 
 // Shown as typed; a long one shrinks, and then scrolls.
 constexpr text::Style kAffirmationStyle = [] {
@@ -27,7 +27,8 @@ ui::TextField& AddAffirmationField(Object& parent, AutosuggestionManager& editor
   ui::TextField& field = kit::TextField(parent, "Affirmation", kAffirmationStyle);
   kit::Grow(kit::FixHeight(field.object(), kAffirmationHeight));
   kit::FaceOf(field).SetAlpha(0);
-  field.edit_ended.Add(editor, [&editor](const std::string&, ui::TextField::EndReason) { editor.OnEndEdit(); });
+  field.edit_ended.Add(editor,
+                       [&editor](const std::string&, ui::TextField::EndReason) { editor.OnEndEdit(); });
   editor._affirmationInputField = field;
   return field;
 }
@@ -70,8 +71,8 @@ void AddReminderCard(Object& column, AutosuggestionManager& editor, CalendarMana
   AfirmationToggle& toggle = AddReminderSwitch(card);
   editor._affirmationToggle = calendar._affirmationToggle = toggle;
 
-  Object& row = kit::FixHeight(ui::Row(card, "Next", theme::kGap), theme::kTouch);
-  ui::Label& next = kit::Label(row, "NextReminder", theme::Left(theme::kNote));
+  Object& row = kit::FixHeight(ui::Row(card, "Next", theme::kSmallGap), theme::kTouch);
+  ui::Label& next = kit::Label(row, "NextReminder", theme::Left(theme::Sized(theme::kNote, 38)));
   kit::Grow(kit::FixHeight(next.object(), theme::kTouch));
   editor._textDateTime = calendar._basicReminderDateText = next;
 

@@ -36,8 +36,8 @@ Task<bool> WriteAffirmation(std::string value) {
   platform::Json updates;
   updates.Set("/me/V/", value);
   updates.Set("/me/TS/", platform::ServerTimestamp());
-  const auto write =
-      CloudManager::Instance->UpdateChildData(updates, /*probablyOffline=*/!Service<platform::Device>().Online());
+  const auto write = CloudManager::Instance->UpdateChildData(
+      updates, /*probablyOffline=*/!Service<platform::Device>().Online());
   const auto outcome = co_await write;
   co_return outcome.result;
 }
@@ -73,6 +73,13 @@ void AutosuggestionManager::OnFrame() {
   SetTextSetReminder();
 }
 
+// The app may never come back, so an edit under way is committed and saved.
+void AutosuggestionManager::OnAppPause(bool paused) {
+  if (!paused || !_affirmationInputField || !_affirmationInputField->focused()) return;
+  _affirmationInputField->EndEdit(ui::TextField::EndReason::FocusLost);
+  reminders::SaveRecordLocally();
+}
+
 void AutosuggestionManager::OnDestroy() {
   if (mobileDateTimePicker) mobileDateTimePicker->object().Destroy();
 }
@@ -87,7 +94,9 @@ void AutosuggestionManager::Initialize() {
 
 void AutosuggestionManager::OnEndEdit() { Commit(_affirmationInputField->text()); }
 
-void AutosuggestionManager::OnEndEdit(const std::string& newText, ui::TextField::EndReason) { Commit(newText); }
+void AutosuggestionManager::OnEndEdit(const std::string& newText, ui::TextField::EndReason) {
+  Commit(newText);
+}
 
 void AutosuggestionManager::Commit(const std::string& text) {
   if (text == _prevText) return;

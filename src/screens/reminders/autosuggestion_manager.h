@@ -50,6 +50,7 @@ class AutosuggestionManager : public Component {
   void OnDisable() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnAppPause(bool paused) override;
   void OnDestroy() override;
 
   void Commit(const std::string& text);
