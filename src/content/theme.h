@@ -50,13 +50,13 @@ inline constexpr float kButtonHeight = 150;
 inline constexpr text::Style kDisplay{
     .size = 150, .weight = text::Weight::Regular, .color = kSoftWhite, .even_digits = true, .wrap = false};
 inline constexpr text::Style kTitle{
-    .size = 84, .min_size = 56, .weight = text::Weight::Regular, .color = kSoftWhite};
-inline constexpr text::Style kHeading{.size = 56, .min_size = 40, .color = kSoftWhite};
+    .size = 84, .min_size = 56, .weight = text::Weight::Regular, .color = kSoftWhite, .balanced = true};
+inline constexpr text::Style kHeading{.size = 56, .min_size = 40, .color = kSoftWhite, .balanced = true};
 // For a quote, an affirmation or a message that has the screen to itself.
 inline constexpr text::Style kVerse{
-    .size = 64, .min_size = 40, .weight = text::Weight::Regular, .color = kSoftWhite, .line_height = 1.1f};
-inline constexpr text::Style kBody{.size = 44, .min_size = 36, .color = kSoftWhite, .line_height = 1.08f};
-inline constexpr text::Style kNote{.size = 40, .min_size = 36, .color = kLavender, .line_height = 1.08f};
+    .size = 64, .min_size = 40, .weight = text::Weight::Regular, .color = kSoftWhite, .line_height = 1.1f, .balanced = true};
+inline constexpr text::Style kBody{.size = 44, .min_size = 36, .color = kSoftWhite, .line_height = 1.08f, .balanced = true};
+inline constexpr text::Style kNote{.size = 40, .min_size = 36, .color = kLavender, .line_height = 1.08f, .balanced = true};
 // The small line of capitals above a title.
 inline constexpr text::Style kEyebrow{
     .size = 36, .weight = text::Weight::Bold, .color = kBrass, .letter_spacing = 0.22f};
@@ -65,6 +65,7 @@ inline constexpr text::Style kButtonText{
 
 constexpr text::Style Left(text::Style style) {
   style.align = text::Align::Left;
+  style.balanced = false;
   return style;
 }
 constexpr text::Style Colored(text::Style style, Color color) {

@@ -5,7 +5,7 @@
 namespace resonel::content::kit {
 namespace {
 
-constexpr int kStarCount = 72;
+constexpr int kStarCount = 60;
 
 float Fraction(float value) { return value - std::floor(value); }
 
@@ -15,7 +15,11 @@ float Scatter(int index, float salt) { return Fraction(std::sin(index * 12.9898f
 void AddStars(Object& sky) {
   for (int i = 0; i < kStarCount; ++i) {
     const float depth = (i + Scatter(i, 1)) / kStarCount;
-    const Vec2 place{Fraction(i * 0.618034f + 0.08f * Scatter(i, 2)), 1 - 0.8f * depth * std::sqrt(depth)};
+    const float drop = 0.8f * depth * depth;
+    // Further down they keep to the margins: behind a text, a star reads as punctuation.
+    const float spread = std::max(1 - drop * 4.5f, 0.11f);
+    const float across = Fraction(i * 0.618034f + 0.08f * Scatter(i, 2));
+    const Vec2 place{across < 0.5f ? across * spread : 1 - (1 - across) * spread, 1 - drop};
     const float brightness = std::pow(Scatter(i, 3), 3.f);
     const Color light = i % 5 == 0 ? theme::kBrassLight : theme::kSoftWhite;
 
@@ -25,7 +29,7 @@ void AddStars(Object& sky) {
                                     .radius = theme::kRound,
                                     .glow_width = 12 * brightness,
                                     .glow = light.WithAlpha(0.3f)})
-        .SetAlpha((0.22f + 0.45f * brightness) * (1 - 0.75f * depth));
+        .SetAlpha((0.22f + 0.45f * brightness) * (1 - drop));
   }
 }
 

@@ -55,6 +55,7 @@ void AddSignInPanel(const SceneFrame& scene, WelcomeManager& welcome) {
   Object& page = kit::Page(panel, "Page");
   ui::Spacer(page, 3);
   AddEmblem(page, 440);
+  kit::Gap(page, theme::kSmallGap);
   kit::Label(page, "Title", theme::kTitle, "Keep your practice");
   kit::Ornament(page);
   text::Style message = theme::Colored(theme::Sized(theme::kBody, 48), theme::kLavender);

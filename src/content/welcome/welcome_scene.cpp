@@ -17,6 +17,11 @@ namespace {
 constexpr int kAboutPage = 1;
 constexpr float kQuoteHeight = 560;
 constexpr float kBadge = 116;
+// The link that does not apply is greyed, and can be read only on a dark ground.
+constexpr render::Box kDarkCard{.fill = kBlack.WithAlpha(0.45f),
+                                .radius = theme::kCornerRadius,
+                                .border_width = theme::kLine,
+                                .border = theme::kHairline};
 
 Object& AddTextPage(HorizontalScrollSnap& pager, std::string name) {
   Object& page = kit::AddPage(pager, std::move(name));
@@ -82,9 +87,10 @@ void AddAboutPage(HorizontalScrollSnap& pager) {
 
 void AddAccountLinks(Object& page, WelcomeManager& welcome) {
   Object& card = kit::Card(page, "Account");
+  card.Get<ui::Image>()->SetShape(kDarkCard);
   ui::Label& text = kit::Label(card, "WaysToUse", theme::Left(theme::Sized(theme::kBody, 46)));
   welcome._textWaysToUse = text;
-  welcome._formatTextWaysToUseAndroid = "{0}<size=40%>\n\n{1}";
+  welcome._formatTextWaysToUseAndroid = "{0}<size=60%>\n\n{1}";
 
   LinkOpenerButton& links = text.object().Add<LinkOpenerButton>();
   links._linkClickId = "signUp";
@@ -108,7 +114,7 @@ void AddWaysPage(HorizontalScrollSnap& pager, WelcomeManager& welcome) {
   ui::Spacer(page, 3);
   AddHeading(page, "WAYS TO USE", "Make it your ritual");
   ui::Spacer(page, 1);
-  Object& tips = ui::Column(page, "Tips", theme::kGap, ui::Insets::Sides(theme::kCardPadding));
+  Object& tips = ui::Column(page, "Tips", 40, ui::Insets::Sides(theme::kCardPadding));
   AddPoint(tips, icons::kHeadphones, "Wear headphones", "The tones move around you.");
   AddPoint(tips, icons::kClock, "Begin small", "Two minutes a day will do.");
   AddPoint(tips, icons::kMoon, "Let it play you to sleep", "Sleep mode darkens the screen.");

@@ -23,6 +23,7 @@ struct Style {
   float letter_spacing = 0;  // times the size
   bool even_digits = false;  // all digits are equally wide, so that a running clock stands still
   bool wrap = true;
+  bool balanced = false;  // a wrapped paragraph gets lines of like length, and no word left on its own
   bool rich = true;  // false shows tags as they were typed
 
   bool operator==(const Style&) const = default;

@@ -4,6 +4,7 @@
 #include <pango/pango.h>
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 
 #include "engine/text/fonts.h"
@@ -25,6 +26,24 @@ std::string FamiliesFor(const char* font, Weight weight) {
   if (weight == Weight::Light) return fmt::format("{0} Light,{0}", font);
   if (weight == Weight::Medium) return fmt::format("{0} Medium,{0}", font);
   return font;
+}
+
+// Narrows a wrapped layout as far as it goes without taking another line, or splitting another word.
+void Balance(PangoLayout* layout) {
+  constexpr int kHalvings = 5;
+  const int lines = pango_layout_get_line_count(layout);
+  if (lines < 2) return;
+  int wide = pango_layout_get_width(layout), narrow = wide / 2;
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+  for (int i = 0; i < kHalvings; ++i) {
+    const int middle = std::midpoint(narrow, wide);
+    pango_layout_set_width(layout, middle);
+    int taken = 0;
+    pango_layout_get_size(layout, &taken, nullptr);
+    (taken <= middle && pango_layout_get_line_count(layout) == lines ? wide : narrow) = middle;
+  }
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_width(layout, wide);
 }
 
 // Pango lays out one block at a time: a stretch of a paragraph with one indent. The blocks are joined here,
@@ -89,6 +108,7 @@ class Typesetter {
       pango_layout_set_wrap(layout.get(), breaking_ == Breaking::Words ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
       pango_layout_set_width(layout.get(), pango_units_from_double(width_ - indent + kWrapSlack));
       pango_layout_set_indent(layout.get(), pango_units_from_double(start - indent));
+      if (style_.balanced && breaking_ == Breaking::WordsThenLetters) Balance(layout.get());
     }
     const GSList* const first = pango_layout_get_lines_readonly(layout.get());
     for (const GSList* node = first; node; node = node->next) {

@@ -18,6 +18,13 @@ std::string OneParagraph(const std::string& text) {
   return paragraph;
 }
 
+// Tags are no markup here, and lines that are done must not shift while the last one grows.
+void KeepAsTyped(Label& label) {
+  text::Style style = label.style();
+  style.rich = style.balanced = false;
+  if (style != label.style()) label.SetStyle(style);
+}
+
 }  // namespace
 
 // Draws the selection and the caret over the label.
@@ -212,7 +219,7 @@ void TextField::Replace(const std::string& insertion) {
 
 void TextField::Show() {
   if (!label) return;
-  if (text::Style style = label->style(); std::exchange(style.rich, false)) label->SetStyle(style);
+  KeepAsTyped(*label);
   label->SetText(std::string(text_).insert(caret_, composition_));
   if (placeholder) placeholder->SetEnabled(label->text().empty());
   RedrawIfShown(*this);

@@ -1,0 +1,143 @@
+#include "support/welcome_route.h"
+
+namespace resonel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr char kHealthLink[] = "resonel://open?event=health";
+
+class WelcomeJourney : public WelcomeRoute {
+ protected:
+  bool ShowsTodaysQuote() {
+    const std::string& quote = GameState::Instance->Aphorism;
+    return !quote.empty() && app->Shows(quote.substr(0, quote.find('\n')));
+  }
+};
+
+TEST_F(WelcomeJourney, AFirstStartGreetsThenQuotesAndALaterVisitOnlyQuotes) {
+  Launch();
+  app->Wait(1.9);
+  EXPECT_EQ(app->scene(), "SceneSplashscreen");
+  EXPECT_TRUE(app->Shows("Resonel"));
+  WaitFor("Continue");
+  app->Wait(3);
+  EXPECT_THAT(app->Texts(), ElementsAre("WELCOME", HasSubstr("Join living sound journeys"), "Continue"));
+  app->Wait(3);
+  EXPECT_TRUE(ShowsTodaysQuote());
+  EXPECT_FALSE(app->Shows("WELCOME"));
+
+  app->Tap("Continue");
+  app->WaitForScene("SceneHome");
+  app->Back();
+  app->WaitForScene("SceneWelcome");
+  EXPECT_TRUE(ShowsTodaysQuote());
+  EXPECT_TRUE(app->Reaches("Continue"));
+  EXPECT_THAT(Reported("ApplicationStart"), SizeIs(1));
+  EXPECT_THAT(app->TakeErrors(), IsEmpty());
+}
+
+TEST_F(WelcomeJourney, AReturningUserIsGreetedOnlyWithACustomMessage) {
+  Start();
+  SignInWithGoogle();
+  Start();
+  app->Wait(1);
+  EXPECT_TRUE(ShowsTodaysQuote());
+
+  app->SetRemoteConfig("custom_message", "{'active':'true','value':'A quiet new year','user_type':'all'}");
+  Start();
+  app->Wait(1);
+  EXPECT_THAT(app->Texts(), ElementsAre("WELCOME", "A quiet new year", "Continue"));
+}
+
+TEST_F(WelcomeJourney, ThePagesReportHowLongEachWasReadAndMarkTheOnboarding) {
+  Start();
+  app->Wait(3);
+  app->Drag("WelcomePages", {-150, 0}, 0.1);
+  app->Wait(5);
+  EXPECT_TRUE(app->Shows("Twelve virtues"));
+  TurnToLastPage();
+  app->Tap("Continue");
+  app->WaitForScene("SceneHome");
+
+  EXPECT_THAT(Reported("SectionClose"),
+              ElementsAre(HasSubstr("welcome_0"), R"({"section_name":"welcome_1","duration":5})",
+                          HasSubstr("welcome_2")));
+  using enum eOnboardingState;
+  EXPECT_THAT(Stats().OnboardingHistory, testing::IsSupersetOf({SceneWelcome, FirstInteraction, About1, AboutComplete}));
+}
+
+TEST_F(WelcomeJourney, WithoutANetworkTheFirstStartWaitsBehindItsNotice) {
+  Launch();
+  app->SetNetwork(false);
+  WaitFor("DialogCancel");
+  app->Wait(5);
+  EXPECT_TRUE(app->Shows("Resonel is designed to work offline."));
+  EXPECT_TRUE(app->Shows(". "));
+  EXPECT_THAT(app->Controls(), ElementsAre("DialogCancel"));
+
+  app->SetNetwork(true);
+  app->Wait(0.3);
+  EXPECT_TRUE(app->Shows("Network is fixed"));
+  WaitFor("Continue");
+}
+
+TEST_F(WelcomeJourney, TheOfflineNoticeExitsInGoodOrder) {
+  Launch();
+  app->SetNetwork(false);
+  WaitFor("DialogCancel");
+  Press("DialogCancel");
+  EXPECT_FALSE(app->running());
+  EXPECT_THAT(Reported("Application"), Contains(HasSubstr(R"("state":"quit")")));
+}
+
+TEST_F(WelcomeJourney, TheHealthLinkJumpsOnceAndKeepsTheOtherSettingsHoweverSlowTheStart) {
+  Start();
+  SignInWithGoogle();
+  for (const double latency : {0.0, 10.0}) {
+    SCOPED_TRACE(latency);
+    GameState::Instance->Virtues = {0, 0, 0, 1};
+    GameState::Instance->MeditationTimer = 900;
+    Launch(kHealthLink);
+    app->SetLatency(latency);
+    app->WaitForScene("SceneMeditation");
+    EXPECT_EQ(GameState::Instance->start_up.has_value(), latency == 0);
+    WaitFor("WaysContinue");
+    app->WaitUntil([] { return GameState::Instance->start_up.has_value(); }, 60);
+    EXPECT_THAT(GameState::Instance->Virtues, ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(GameState::Instance->MeditationTimer, 900);
+    EXPECT_EQ(app->StoredSettings()["MeditationTimer"], 900);
+
+    Press("WaysContinue");
+    WaitFor("Back");
+    EXPECT_TRUE(app->Shows("HEALTH"));
+    app->Tap("Back");
+    app->WaitForScene("SceneHome");
+    app->Back();
+    app->WaitForScene("SceneWelcome");
+    app->Wait(2);
+    EXPECT_TRUE(app->Reaches("Continue"));
+    EXPECT_THAT(Reported("ApplicationStart"), SizeIs(1));
+  }
+}
+
+TEST_F(WelcomeJourney, EveryControlIsWithinReachOnEveryScreenShape) {
+  const std::pair<glm::ivec2, float> screens[] = {{{360, 640}, 40}, {{450, 975}, 60}, {{768, 1024}, 0}};
+  for (const auto& [size, notch] : screens) {
+    SCOPED_TRACE(size.x);
+    options.size = size;
+    options.insets = {.top = notch, .bottom = notch / 2};
+    Start();
+    TurnToLastPage();
+    EXPECT_THAT(app->Controls(), testing::IsSupersetOf({"RateUs", "PreviousPage", "Continue"}));
+    Follow("signUp");
+    EXPECT_THAT(app->Controls(), testing::UnorderedElementsAre("SignInGoogle", "SignInLater", "SignInClose"));
+  }
+}
+
+}  // namespace
+}  // namespace resonel
