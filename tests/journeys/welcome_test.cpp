@@ -1,3 +1,5 @@
+#include "engine/render/renderer.h"
+#include "engine/render/surface.h"
 #include "support/welcome_route.h"
 
 namespace resonel {
@@ -68,7 +70,8 @@ TEST_F(WelcomeJourney, ThePagesReportHowLongEachWasReadAndMarkTheOnboarding) {
               ElementsAre(HasSubstr("welcome_0"), R"({"section_name":"welcome_1","duration":5})",
                           HasSubstr("welcome_2")));
   using enum eOnboardingState;
-  EXPECT_THAT(Stats().OnboardingHistory, testing::IsSupersetOf({SceneWelcome, FirstInteraction, About1, AboutComplete}));
+  EXPECT_THAT(Stats().OnboardingHistory,
+              testing::IsSupersetOf({SceneWelcome, FirstInteraction, About1, AboutComplete}));
 }
 
 TEST_F(WelcomeJourney, WithoutANetworkTheFirstStartWaitsBehindItsNotice) {
@@ -102,6 +105,8 @@ TEST_F(WelcomeJourney, TheHealthLinkJumpsOnceAndKeepsTheOtherSettingsHoweverSlow
     SCOPED_TRACE(latency);
     GameState::Instance->Virtues = {0, 0, 0, 1};
     GameState::Instance->MeditationTimer = 900;
+    // Without the splash screen's head start, the jump comes before a slow start-up has loaded anything.
+    if (latency > 0) options.first_scene = "SceneWelcome";
     Launch(kHealthLink);
     app->SetLatency(latency);
     app->WaitForScene("SceneMeditation");
@@ -123,6 +128,16 @@ TEST_F(WelcomeJourney, TheHealthLinkJumpsOnceAndKeepsTheOtherSettingsHoweverSlow
     EXPECT_TRUE(app->Reaches("Continue"));
     EXPECT_THAT(Reported("ApplicationStart"), SizeIs(1));
   }
+}
+
+TEST_F(WelcomeJourney, AScreenAtRestAsksForNoFrames) {
+  Start();
+  TurnToLastPage();
+  app->Wait(8);
+  render::OffscreenSurface surface(options.size);
+  render::Renderer::Current().Attach(surface);
+  app->Wait(2);
+  EXPECT_EQ(render::Renderer::Current().frames_drawn(), 1);
 }
 
 TEST_F(WelcomeJourney, EveryControlIsWithinReachOnEveryScreenShape) {

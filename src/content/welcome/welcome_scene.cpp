@@ -18,7 +18,7 @@ constexpr int kAboutPage = 1;
 constexpr float kQuoteHeight = 560;
 constexpr float kBadge = 116;
 // The link that does not apply is greyed, and can be read only on a dark ground.
-constexpr render::Box kDarkCard{.fill = kBlack.WithAlpha(0.45f),
+constexpr render::Box kDarkCard{.fill = kBlack.WithAlpha(0.3f),
                                 .radius = theme::kCornerRadius,
                                 .border_width = theme::kLine,
                                 .border = theme::kHairline};
@@ -59,7 +59,8 @@ void AddQuotePage(HorizontalScrollSnap& pager, WelcomeManager& welcome) {
   welcome._groupWelcome = ui::Panel(headers, "GroupWelcome");
   welcome._textHeaderWelcome = kit::Label(*welcome._groupWelcome, "Header", theme::kEyebrow);
   welcome._groupDaily = ui::Panel(headers, "GroupDaily");
-  welcome._textHeaderDaily = kit::Label(*welcome._groupDaily, "Header", theme::kEyebrow, "THOUGHT OF THE DAY");
+  welcome._textHeaderDaily =
+      kit::Label(*welcome._groupDaily, "Header", theme::kEyebrow, "THOUGHT OF THE DAY");
   kit::Ornament(page);
 
   text::Style verse = theme::kVerse;
@@ -80,7 +81,8 @@ void AddAboutPage(HorizontalScrollSnap& pager) {
 
   Object& card = kit::Card(page, "Sessions", 52);
   AddPoint(card, icons::kMoon, "Deep sleep", "Low, slow tones that see you off into the night.");
-  AddPoint(card, icons::kLotus, "Twelve virtues", "From health to wisdom: choose what you would like to grow.");
+  AddPoint(card, icons::kLotus, "Twelve virtues",
+           "From health to wisdom: choose what you would like to grow.");
   AddPoint(card, icons::kMeditation, "Seven chakras", "Tune the bowl to one centre, or to all of them.");
   ui::Spacer(page, 2);
 }
@@ -88,7 +90,8 @@ void AddAboutPage(HorizontalScrollSnap& pager) {
 void AddAccountLinks(Object& page, WelcomeManager& welcome) {
   Object& card = kit::Card(page, "Account");
   card.Get<ui::Image>()->SetShape(kDarkCard);
-  ui::Label& text = kit::Label(card, "WaysToUse", theme::Left(theme::Sized(theme::kBody, 46)));
+  ui::Label& text = kit::Label(card, "WaysToUse", theme::Left(theme::Sized(theme::kBody, 46)),
+                               "Looking for your account...");
   welcome._textWaysToUse = text;
   welcome._formatTextWaysToUseAndroid = "{0}<size=60%>\n\n{1}";
 
@@ -106,7 +109,9 @@ void AddRateUsBar(Object& page) {
   bar._section = "2";
   bar._forceShowRateButton = true;
   bar._buttonRateUs = kit::TextButton(row, "RateUs", "Rate us");
-  kit::Icon(bar._buttonRateUs->object(), "Icon", icons::kStar, 54, theme::kBrass).object().MoveToSiblingIndex(0);
+  kit::Icon(bar._buttonRateUs->object(), "Icon", icons::kStar, 54, theme::kBrass)
+      .object()
+      .MoveToSiblingIndex(0);
 }
 
 void AddWaysPage(HorizontalScrollSnap& pager, WelcomeManager& welcome) {
@@ -172,7 +177,8 @@ void BuildWelcomeScene(Object& root) {
     WelcomeManager& welcome = scene.onboarding.object().Add<WelcomeManager>();
     AddWelcomeSection(scene, welcome);
     AddSignInPanel(scene, welcome);
-    welcome._textConnectionStatus = kit::Label(scene.safe_area, "ConnectionStatus", theme::Left(theme::kNote));
+    welcome._textConnectionStatus =
+        kit::Label(scene.safe_area, "ConnectionStatus", theme::Left(theme::kNote));
   });
 }
 

@@ -33,6 +33,17 @@ TEST(TextLayout, WrapsAtWordsAndThenAtLetters) {
   EXPECT_EQ(Layout("a\r\n\nb\n", kTopLeft, kBox).line_count(), 4);
 }
 
+TEST(TextLayout, BalancingEvensTheLinesOutAndSplitsNoWord) {
+  Style balanced = kTopLeft;
+  balanced.balanced = true;
+  const Vec2 box{Measure(kSentence, kTopLeft).x * 0.95f, 400};
+  const Layout even(kSentence, balanced, box);
+  EXPECT_EQ(even.line_count(), 2);
+  EXPECT_LT(even.size().x, box.x * 0.65f);
+  EXPECT_NEAR(Layout("to support@resonel.example", balanced, {520, 400}).size().x,
+              Measure("support@resonel.example", kTopLeft).x, 1);
+}
+
 TEST(TextLayout, AlignsByStyleAndByTag) {
   const Vec2 size = Measure("Om", kTopLeft), spare = kBox - size;
   const struct {
