@@ -51,12 +51,15 @@ class MeditationChart : public testing::Test {
     driver.Wait(1);
   }
 
-  static double DaysFromToday(double value) { return (value - Chart::DateToValue(DateTime::Today())) / 86400; }
+  static double DaysFromToday(double value) {
+    return (value - Chart::DateToValue(DateTime::Today())) / 86400;
+  }
   double LeftEdge() const { return DaysFromToday(log->chart->horizontal_scroll()); }
   double AxisTop() const { return log->chart->vertical_view_size(); }
   std::vector<std::pair<double, double>> Points() const {
     std::vector<std::pair<double, double>> points;
-    for (const auto& [x, y] : log->chart->PointsOf("MeditationTime")) points.emplace_back(DaysFromToday(x), y);
+    for (const auto& [x, y] : log->chart->PointsOf("MeditationTime"))
+      points.emplace_back(DaysFromToday(x), y);
     return points;
   }
 
@@ -78,8 +81,8 @@ TEST_F(MeditationChart, HasAPointForEveryDayFromBeforeTheFirstSessionToTheLast) 
 }
 
 TEST_F(MeditationChart, TheAxisEndsOnTheNextRoundNumber) {
-  const std::pair<std::chrono::seconds, double> cases[] = {{6min, 15},  {359s, 6},   {15min, 30},   {59min, 60},
-                                                           {60min, 90}, {20s, 6},    {120min, 150}, {121min, 180}};
+  const std::pair<std::chrono::seconds, double> cases[] = {
+      {6min, 15}, {359s, 6}, {15min, 30}, {59min, 60}, {60min, 90}, {20s, 6}, {120min, 150}, {121min, 180}};
   for (const auto& [total, top] : cases) {
     Show({{1h, total - 10s}, {2h, 10s}, {-3h, 20s}});
     EXPECT_EQ(AxisTop(), top) << total.count();
@@ -89,7 +92,8 @@ TEST_F(MeditationChart, TheAxisEndsOnTheNextRoundNumber) {
 TEST_F(MeditationChart, TheAxisCountsTheLocalDaysInViewAndTwoHoursBefore) {
   for (const char* zone : {"UTC", "America/Los_Angeles", "Asia/Tokyo"}) {
     driver.engine().Provide(platform::TimeZone::Named(zone));
-    const std::pair<TimeSpan, double> cases[] = {{-days(6) - 2h, 6}, {-days(6) - 2h + 1s, 45}, {24h, 6}, {24h - 1s, 45}};
+    const std::pair<TimeSpan, double> cases[] = {
+        {-days(6) - 2h, 6}, {-days(6) - 2h + 1s, 45}, {24h, 6}, {24h - 1s, 45}};
     for (const auto& [end, top] : cases) {
       Show({{end, 40min}, {-days(2), 1min}});
       EXPECT_EQ(AxisTop(), top) << zone << ' ' << DateTime::Today() + end;
@@ -145,7 +149,8 @@ TEST_F(MeditationChart, TheLinePassesThroughItsPointsWithoutOvershooting) {
   for (int y = box.y; y < earlier_days.size().y; ++y) {
     for (int x = 0; x < earlier_days.size().x; ++x) earlier_days.Set(x, y, shot.At(x, y));
   }
-  const Rect line = BoundsOf(earlier_days, [](Color it) { return testing::Value(it, IsColor(theme::kBrass)); });
+  const Rect line =
+      BoundsOf(earlier_days, [](Color it) { return testing::Value(it, IsColor(theme::kBrass)); });
   EXPECT_NEAR(line.y, zero, 3);
   EXPECT_NEAR(line.Max().y, forty, 3);
 }
@@ -162,6 +167,17 @@ TEST_F(MeditationChart, HasNoHintForASignedInUser) {
   GameState::Instance->PlayerData->playerStats.EnumUserSigningType = eUserSigningType::Google;
   Show({});
   EXPECT_THAT(driver.Texts(), Not(Contains(kHint)));
+}
+
+TEST(ChartOnTheHomeScene, ADragDoesNotTurnThePage) {
+  Driver driver({.first_scene = "SceneHome"});
+  driver.Wait(5);
+  driver.Tap("GoAffirmation");
+  driver.Wait(2);
+  driver.Drag("Chart", {220, 0}, 0.2);
+  driver.Wait(2);
+  EXPECT_THAT(driver.Texts(), Contains("April"));
+  EXPECT_THAT(driver.Controls(), Contains("ChartPrev"));
 }
 
 }  // namespace
