@@ -79,13 +79,14 @@ constexpr text::Style Sized(text::Style style, float size) {
 
 // ---- Surfaces
 
+// Nearly opaque: stars behind a card would read as specks in its text.
 inline constexpr render::Box kCard{
-    .fill = render::Fill::Vertical(kLavender.WithAlpha(0.11f), kLavender.WithAlpha(0.05f)),
+    .fill = render::Fill::Vertical(Color::Hex(0x30264F, 0.88f), Color::Hex(0x271D45, 0.88f)),
     .radius = kCornerRadius,
     .border_width = kLine,
     .border = kLavender.WithAlpha(0.14f)};
 inline constexpr render::Box kChosenCard{
-    .fill = render::Fill::Vertical(kBrass.WithAlpha(0.2f), kBrass.WithAlpha(0.07f)),
+    .fill = render::Fill::Vertical(Color::Hex(0x4A3A48, 0.92f), Color::Hex(0x322645, 0.92f)),
     .radius = kCornerRadius,
     .border_width = 4,
     .border = kBrass};

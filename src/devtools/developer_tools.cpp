@@ -16,7 +16,9 @@ constexpr Vec2 kPanelSize{300, 200};
 constexpr float kPanelAlpha = 0.4f;
 constexpr float kTopPadding = 10;
 constexpr Vec2 kCell{150, 20};
+constexpr float kTextInset = 6;
 constexpr float kGraphHeight = 50;
+constexpr float kBarGap = 3;
 
 }  // namespace
 
@@ -44,12 +46,13 @@ void DeveloperTools::CreateStats() {
   ui::Grid& grid = stats.Add<ui::Grid>();
   grid.columns = 2;
   grid.cell = kCell;
+  grid.padding.left = kTextInset;
   ui::HintOf(stats).grow = 1;
   _statScript = stats.Add<Stats>();
 }
 
 void DeveloperTools::CreateGraph() {
-  Object& graph = ui::Row(*_devTools, "Graph");
+  Object& graph = ui::Row(*_devTools, "Graph", kBarGap);
   graph.Add<ui::Canvas>();
   ui::Stack& row = *graph.Get<ui::Stack>();
   row.sets_heights = false;

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "content/art/app_icon.h"
 #include "content/scenes.h"
 #include "engine/audio/speaker.h"
 #include "engine/base/log.h"
@@ -19,6 +20,7 @@ namespace resonel {
 namespace {
 
 constexpr glm::ivec2 kWindowSize{450, 975};
+constexpr int kIconPixels = 64;
 
 std::shared_ptr<platform::NotificationScheduler> DesktopNotifications(
     const std::filesystem::path& data_folder) {
@@ -50,6 +52,7 @@ void RunInWindow(const Invocation& invocation, std::shared_ptr<platform::Activit
 
   text::PrepareFonts();
   render::WindowSurface surface("Resonel", kWindowSize);
+  surface.SetIcon(content::AppIcon(kIconPixels));
   const SystemTime time;
   Engine engine(time, std::random_device()());
   WindowLoop loop(engine, surface, *instance);

@@ -80,12 +80,12 @@ void PaintCrystal(Painter& painter) {
 
 }  // namespace
 
-render::Sprite BowlMark() {
-  return render::Sprite::Vector(Vec2(kSheet), [](Painter& painter) {
-    PaintRings(painter);
-    PaintBowl(painter);
-    PaintCrystal(painter);
-  });
+void PaintBowlMark(Painter& painter) {
+  PaintRings(painter);
+  PaintBowl(painter);
+  PaintCrystal(painter);
 }
+
+render::Sprite BowlMark() { return render::Sprite::Vector(Vec2(kSheet), PaintBowlMark); }
 
 }  // namespace resonel::content

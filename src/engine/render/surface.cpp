@@ -4,8 +4,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <glm/gtc/type_precision.hpp>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
+
+#include "engine/render/bitmap.h"
 
 namespace resonel::render {
 namespace {
@@ -75,7 +79,8 @@ WindowSurface::WindowSurface(const std::string& title, glm::ivec2 size)
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 
   size = FittedToDisplay(size);
-  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                 size.y,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) Fail("Cannot open a window with OpenGL ES 3");
   SDL_SetWindowMinimumSize(window(), kSmallestWindow.x, kSmallestWindow.y);
@@ -90,6 +95,22 @@ gl::Viewport WindowSurface::Whole() const {
   gl::Viewport whole;
   SDL_GL_GetDrawableSize(window(), &whole.size.x, &whole.size.y);
   return whole;
+}
+
+void WindowSurface::SetIcon(const Bitmap& icon) {
+  // SDL wants the top row first, and colours that are not multiplied by their alpha.
+  const glm::ivec2 size = icon.size();
+  std::vector<glm::u8vec4> pixels;
+  for (int y = size.y - 1; y >= 0; --y) {
+    for (int x = 0; x < size.x; ++x) {
+      const Color color = icon.At(x, y);
+      pixels.emplace_back(glm::round(glm::min(Vec4(color.r, color.g, color.b, color.a), 1.f) * 255.f));
+    }
+  }
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, /*depth=*/32,
+                                                          size.x * sizeof pixels[0], SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window(), image);
+  SDL_FreeSurface(image);
 }
 
 void WindowSurface::Present() { SDL_GL_SwapWindow(window()); }

@@ -31,6 +31,7 @@ class WindowSurface : public Surface {
 
   gl::Viewport Whole() const override;
   SDL_Window* window() const { return window_.get(); }
+  void SetIcon(const Bitmap& icon);
   // Shows the frame just drawn.
   void Present();
 
