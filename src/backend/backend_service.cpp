@@ -123,6 +123,15 @@ Json::Array BackendService::TakePushMessages(const std::string& push_token) {
   return messages;
 }
 
+bool BackendService::Healthy() {
+  try {
+    Read(kSeeded);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 Json BackendService::Read(const std::string& path) { return ReadValue(*store_, path); }
 
 void BackendService::Publish(const std::string& path, Json value) {
@@ -130,6 +139,7 @@ void BackendService::Publish(const std::string& path, Json value) {
 }
 
 void BackendService::LoadContent(const Json& content) {
+  if (!content.IsObject()) throw BackendError(BackendErrorCode::Invalid, "The content must be an object.");
   for (const auto& [name, node] : content.AsObject()) CheckContent(name, node);
   store_->Publish(ChangeOf(content), NowMs());
 }

@@ -56,6 +56,8 @@ class BackendService {
 
   // ---- For the operator, to whom no rule applies
 
+  // Whether the store answers.
+  bool Healthy();
   Json Read(const std::string& path);
   void Publish(const std::string& path, Json value);
   // Replaces those of "aphorism", "messages" and "config" that `content` has: all of them, or none when one

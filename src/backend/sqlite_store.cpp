@@ -13,7 +13,8 @@ constexpr const char* kSchema = R"(
     created INTEGER NOT NULL, signed_in INTEGER NOT NULL, stamp INTEGER NOT NULL DEFAULT 0,
     UNIQUE (issuer, subject)) WITHOUT ROWID;
   CREATE TABLE IF NOT EXISTS tokens (
-    hash TEXT PRIMARY KEY, account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE) WITHOUT ROWID;
+    hash TEXT PRIMARY KEY, account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    UNIQUE (account, hash)) WITHOUT ROWID;
   CREATE TABLE IF NOT EXISTS receipts (
     token TEXT REFERENCES tokens ON DELETE CASCADE, slot INTEGER, write_id TEXT NOT NULL,
     PRIMARY KEY (token, slot)) WITHOUT ROWID;
@@ -27,9 +28,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : database_(file, kS
 platform::User SqliteStore::SignIn(const Identity& identity, const std::string& new_id,
                                    const std::string& token_hash, int64_t now_ms) {
   const std::lock_guard lock(mutex_);
-  platform::User user{.anonymous = identity.issuer == Identity::kAnonymous,
-                      .email = identity.email,
-                      .display_name = identity.name};
+  platform::User user;
   database_.Transact([&] {
     database_.Run(R"(
         INSERT INTO accounts (id, issuer, subject, email, name, created, signed_in)
@@ -38,9 +37,7 @@ platform::User SqliteStore::SignIn(const Identity& identity, const std::string& 
         RETURNING id, created, signed_in)",
                   {new_id, identity.issuer, identity.subject, identity.email, identity.name, now_ms},
                   [&](const Row& row) {
-                    user.id = row.Text(0);
-                    user.created_ms = row.Integer(1);
-                    user.last_sign_in_ms = row.Integer(2);
+                    user = identity.AsUser(row.Text(0), row.Integer(1), row.Integer(2));
                   });
     database_.Run("INSERT INTO tokens VALUES (?, ?)", {token_hash, user.id});
   });

@@ -14,6 +14,10 @@ namespace resonel::backend {
 struct Identity {
   static constexpr const char* kAnonymous = "anonymous";
 
+  platform::User AsUser(std::string id, int64_t created_ms, int64_t last_sign_in_ms) const {
+    return {std::move(id), issuer == kAnonymous, email, name, created_ms, last_sign_in_ms};
+  }
+
   std::string issuer;
   std::string subject;
   std::string email;

@@ -20,6 +20,8 @@ std::map<std::string, std::string*> SettingsOf(Configuration& configuration) {
       {"analytics.url", &app.analytics.url},
       {"backend.url", &configuration.backend_url},
       {"google.client_id", &app.google_client_id},
+{"google.client_secret", &configuration.google_client_secret},
+{"google.issuer", &configuration.google_issuer},
       {"links.first_partner", &app.partner_keywords[0]},
       {"links.second_partner", &app.partner_keywords[1]},
       {"links.support_address", &app.support_address},

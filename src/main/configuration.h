@@ -17,6 +17,9 @@ struct Configuration {
   // inside the data folder.
   std::string backend_url;
   std::filesystem::path backend_folder;
+  // Where a hosted backend's users sign in; Google when empty. The client id is among the app's settings.
+  std::string google_issuer;
+  std::string google_client_secret;
 };
 
 // A mistake in the configuration file. The message names the file and the line.

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/http/url.h"
+
 namespace resonel::platform {
 namespace {
 
@@ -76,6 +78,7 @@ HttpResponse Fetch(const HttpRequest& request, std::stop_token stop,
     set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     set(CURLOPT_POSTFIELDS, request.body.data());
   }
+  if (const auto url = Url::Parse(request.url); url && url->Loopback()) set(CURLOPT_NOPROXY, "*");
   if (!trusted_certificates.empty()) set(CURLOPT_CAINFO, trusted_certificates.c_str());
 
   if (const CURLcode result = Perform(transfer.get(), stop); result != CURLE_OK) {
@@ -84,6 +87,9 @@ HttpResponse Fetch(const HttpRequest& request, std::stop_token stop,
   long status = 0;
   curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
   response.status = static_cast<int>(status);
+  const char* redirect = nullptr;
+  curl_easy_getinfo(transfer.get(), CURLINFO_REDIRECT_URL, &redirect);
+  if (redirect) response.redirect = redirect;
   return response;
 }
 

@@ -23,6 +23,7 @@ struct HttpResponse {
 
   int status = 0;
   std::string body;
+  std::string redirect;  // the whole address that a redirect leads to, or empty
 };
 
 // There was no response: no connection, a certificate that does not hold, a time-out.

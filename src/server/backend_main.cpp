@@ -1,0 +1,116 @@
+// resonel-backend: the hosted backend, and the tool that gives it its content. See docs/hosting.md.
+
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "backend/sqlite_store.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "platform/files/disk_file_system.h"
+#include "platform/http/url.h"
+#include "platform/sign_in/open_id.h"
+#include "server/id_token_verifier.h"
+#include "server/postgres_store.h"
+#include "server/server.h"
+
+namespace resonel::backend {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+struct Options {
+  std::string store;
+  std::string host = "127.0.0.1";
+  uint16_t port = 8750;
+  std::string issuer = platform::kGoogleIssuer;
+  std::string client_id;
+  std::string content_file;
+};
+
+std::shared_ptr<Store> OpenStore(const std::string& name) {
+  if (name.starts_with("postgresql://") || name.starts_with("postgres://")) {
+    return std::make_shared<PostgresStore>(name);
+  }
+  if (name.empty() || name.find("://") != name.npos) {
+    throw std::runtime_error("the store is a SQLite file or a postgresql:// address");
+  }
+  return std::make_shared<SqliteStore>(name);
+}
+
+void ReadListenAddress(const std::string& text, Options& options) {
+  const size_t colon = text.rfind(':');
+  const auto port = ParseInteger<uint16_t>(text.substr(colon + 1));
+  if (colon == text.npos || colon == 0 || !port) throw CLI::ValidationError("--listen", "expected HOST:PORT");
+  options.host = text.starts_with('[') ? text.substr(1, colon - 2) : text.substr(0, colon);
+  options.port = *port;
+}
+
+// Each device takes a descriptor, and the usual limit is 1,024.
+void AllowManyConnections() {
+  rlimit descriptors{};
+  getrlimit(RLIMIT_NOFILE, &descriptors);
+  descriptors.rlim_cur = descriptors.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
+void RunServer(const Options& options) {
+  std::signal(SIGPIPE, SIG_IGN);
+  AllowManyConnections();
+  const SystemTime time;
+  IdTokenVerifier verifier(options.issuer, options.client_id, time);
+  BackendService service(OpenStore(options.store),
+                         {.now = [&] { return time.Utc(); },
+                          .verify = [&](const auto& credential) { return verifier.Verify(credential); }});
+  Serve(service, options.host, options.port, [](const std::string& address) {
+    fmt::print("Listening on {}\n", address);
+    std::fflush(stdout);
+  });
+}
+
+void LoadContent(const Options& options) {
+  const auto content = platform::Json::Parse(platform::DiskFileSystem().Read(options.content_file).value());
+  BackendService(OpenStore(options.store), {.now = [] { return SystemTime().Utc(); }}).LoadContent(content);
+}
+
+int Run(int argc, char** argv) {
+  Options options;
+  CLI::App parser("The hosted backend of Resonel.", "resonel-backend");
+  parser.require_subcommand(1);
+
+  CLI::App* serve = parser.add_subcommand("serve", "Serve devices until SIGTERM");
+  serve->add_option_function<std::string>(
+      "--listen", [&](const std::string& text) { ReadListenAddress(text, options); }, "HOST:PORT (127.0.0.1:8750)");
+  serve->add_option("--issuer", options.issuer, "The OpenID Connect issuer")
+      ->check([](const std::string& url) { return platform::IsConfidentialHttp(url) ? "" : "expected https://..."; })
+      ->capture_default_str();
+  serve->add_option("--client-id", options.client_id, "The app's client id there; without one, all are anonymous");
+
+  CLI::App* load = parser.add_subcommand("load", "Set the quotes, the congratulation texts and the configuration");
+  load->add_option("file", options.content_file, "A JSON file")->required()->check(CLI::ExistingFile);
+
+  for (CLI::App* command : {serve, load}) {
+    command->add_option("--store", options.store, "A SQLite file or a postgresql:// address")->required();
+  }
+  try {
+    parser.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return parser.exit(error) == 0 ? EXIT_SUCCESS : kBadUsage;
+  }
+
+  serve->parsed() ? RunServer(options) : LoadContent(options);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace resonel::backend
+
+int main(int argc, char** argv) {
+  try {
+    return resonel::backend::Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "resonel-backend: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

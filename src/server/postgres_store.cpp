@@ -1,0 +1,204 @@
+#include "server/postgres_store.h"
+
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "platform/backend/path.h"
+#include "platform/system/descriptor.h"
+
+namespace resonel::backend {
+namespace {
+
+constexpr size_t kLongestNotice = 4000;  // PostgreSQL takes less than 8000 bytes
+constexpr int kRelayRetryMs = 200;
+
+// Paths compare as bytes. '0' follows '/', so the paths below P are those between "P/" and "P0".
+constexpr const char* kSchema = R"(
+  SELECT pg_advisory_xact_lock(hashtext('resonel'));
+
+  CREATE TABLE IF NOT EXISTS accounts (
+    id text PRIMARY KEY, issuer text NOT NULL, subject text NOT NULL, email text NOT NULL, name text NOT NULL,
+    created bigint NOT NULL, signed_in bigint NOT NULL, stamp bigint NOT NULL DEFAULT 0,
+    UNIQUE (issuer, subject));
+  CREATE TABLE IF NOT EXISTS tokens (
+    hash text PRIMARY KEY, account text NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    UNIQUE (account, hash));
+  CREATE TABLE IF NOT EXISTS receipts (
+    token text REFERENCES tokens ON DELETE CASCADE, slot integer, write_id text NOT NULL,
+    PRIMARY KEY (token, slot));
+  CREATE TABLE IF NOT EXISTS leaves (path text COLLATE "C" PRIMARY KEY, json text NOT NULL);
+
+  CREATE OR REPLACE FUNCTION apply_change(
+      replaced text[], branches text[], paths text[], jsons text[], notice text, server_time bigint)
+  RETURNS void LANGUAGE plpgsql AS $$
+  DECLARE top text;
+  BEGIN
+    FOREACH top IN ARRAY replaced LOOP
+      DELETE FROM leaves WHERE path >= top AND path < top || '0' AND (path = top OR path > top || '/');
+    END LOOP;
+    DELETE FROM leaves WHERE path = ANY (branches);
+    INSERT INTO leaves SELECT p, coalesce(nullif(j, ''), server_time::text) FROM unnest(paths, jsons) AS t (p, j);
+    PERFORM pg_notify('resonel_changes', notice);
+  END $$;
+
+  -- The lock on the account's row puts that user's writes in one order, whichever instance makes them.
+  CREATE OR REPLACE FUNCTION write_as_user(
+      replaced text[], branches text[], paths text[], jsons text[], notice text, now_ms bigint,
+      token_hash text, receipt_slot integer, receipt_id text)
+  RETURNS boolean LANGUAGE plpgsql AS $$
+  DECLARE server_time bigint;
+  BEGIN
+    UPDATE accounts SET stamp = greatest(stamp + 1, now_ms)
+      WHERE id = (SELECT account FROM tokens WHERE hash = token_hash) RETURNING stamp INTO server_time;
+    IF NOT FOUND THEN RETURN false; END IF;
+    INSERT INTO receipts VALUES (token_hash, receipt_slot, receipt_id)
+      ON CONFLICT (token, slot) DO UPDATE SET write_id = receipt_id WHERE receipts.write_id <> receipt_id;
+    IF FOUND THEN PERFORM apply_change(replaced, branches, paths, jsons, notice, server_time); END IF;
+    RETURN true;
+  END $$;
+
+  CREATE OR REPLACE FUNCTION publish(
+      replaced text[], branches text[], paths text[], jsons text[], notice text, now_ms bigint)
+  RETURNS void LANGUAGE plpgsql AS $$
+  BEGIN
+    PERFORM pg_advisory_xact_lock(hashtext('resonel'));
+    PERFORM apply_change(replaced, branches, paths, jsons, notice, now_ms);
+  END $$;
+
+  CREATE OR REPLACE FUNCTION delete_account(user_id text, node text) RETURNS void LANGUAGE plpgsql AS $$
+  BEGIN
+    DELETE FROM accounts WHERE id = user_id;
+    PERFORM apply_change(ARRAY[node], '{}', '{}', '{}', node, 0);
+  END $$;
+)";
+
+// The changed paths, one to a line; when they are too many, the node that holds them all.
+std::string NoticeOf(const std::vector<std::string>& paths) {
+  std::string notice = fmt::to_string(fmt::join(paths, "\n"));
+  if (notice.size() <= kLongestNotice) return notice;
+  std::string_view common = paths.front();
+  for (const std::string& path : paths) {
+    while (!platform::IsWithin(path, common)) common = platform::ParentOf(common);
+  }
+  return std::string(common);
+}
+
+std::vector<std::string> ParametersOf(const TreeChange& change, int64_t now_ms) {
+  std::vector<std::string> paths, jsons;
+  for (const Leaf& leaf : change.leaves) {
+    paths.push_back(leaf.path);
+    jsons.push_back(leaf.json);
+  }
+  return {ArrayParameter(change.replaced), ArrayParameter(change.branches), ArrayParameter(paths),
+          ArrayParameter(jsons), NoticeOf(change.replaced), std::to_string(now_ms)};
+}
+
+}  // namespace
+
+PostgresStore::PostgresStore(std::string address) : address_(std::move(address)) {
+  idle_.emplace_back(address_).RunScript(kSchema);
+}
+
+platform::User PostgresStore::SignIn(const Identity& identity, const std::string& new_id,
+                                     const std::string& token_hash, int64_t now_ms) {
+  const auto account = Run(R"(
+      WITH account AS (
+        INSERT INTO accounts (id, issuer, subject, email, name, created, signed_in)
+        VALUES ($1, $2, $3, $4, $5, $6, $6)
+        ON CONFLICT (issuer, subject)
+          DO UPDATE SET email = $4, name = $5, signed_in = greatest(accounts.signed_in, $6)
+        RETURNING id, created, signed_in),
+      token AS (INSERT INTO tokens SELECT $7, id FROM account)
+      SELECT * FROM account)",
+      {new_id, identity.issuer, identity.subject, identity.email, identity.name, std::to_string(now_ms), token_hash})
+      .at(0);
+  return identity.AsUser(account[0], std::stoll(account[1]), std::stoll(account[2]));
+}
+
+std::optional<std::string> PostgresStore::UserOf(const std::string& token_hash) {
+  const auto rows = Run("SELECT account FROM tokens WHERE hash = $1", {token_hash});
+  return rows.empty() ? std::nullopt : std::optional(rows[0][0]);
+}
+
+void PostgresStore::DeleteAccount(const std::string& user_id) {
+  Run("SELECT delete_account($1, $2)", {user_id, platform::UserPath(user_id)});
+}
+
+std::vector<Leaf> PostgresStore::Read(const std::string& path, size_t most_bytes) {
+  auto rows = Run(R"(
+      SELECT path, json FROM (
+        SELECT path, json, sum(octet_length(path) + octet_length(json))
+          OVER (ORDER BY path ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) AS bytes_before
+        FROM leaves WHERE path >= $1 AND path < $1 || '0' AND (path = $1 OR path > $1 || '/')) AS node
+      WHERE coalesce(bytes_before, 0) <= $2 ORDER BY path)",
+      {path, std::to_string(most_bytes)});
+  std::vector<Leaf> leaves;
+  for (auto& row : rows) leaves.push_back({std::move(row[0]), std::move(row[1])});
+  return leaves;
+}
+
+bool PostgresStore::Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms) {
+  std::vector<std::string> parameters = ParametersOf(change, now_ms);
+  parameters.insert(parameters.end(), {receipt.token_hash, std::to_string(receipt.slot), receipt.write_id});
+  return Run("SELECT write_as_user($1, $2, $3, $4, $5, $6, $7, $8, $9)", parameters).at(0).at(0) == "t";
+}
+
+void PostgresStore::Publish(const TreeChange& change, int64_t now_ms) {
+  Run("SELECT publish($1, $2, $3, $4, $5, $6)", ParametersOf(change, now_ms));
+}
+
+void PostgresStore::Watch(ChangeListener listener) {
+  relay_ = {};
+  if (listener) relay_ = std::jthread([this, listener](std::stop_token stop) { Relay(stop, listener); });
+}
+
+PostgresConnection::Rows PostgresStore::Run(const char* sql, const std::vector<std::string>& parameters) {
+  std::optional<PostgresConnection> connection;
+  if (const std::lock_guard lock(mutex_); !idle_.empty()) {
+    connection = std::move(idle_.back());
+    idle_.pop_back();
+  }
+
+  PostgresConnection::Rows rows;
+  try {
+    if (connection) rows = connection->Run(sql, parameters);
+  } catch (const PostgresError&) {
+    // It may have been lost long ago, while it lay idle. No statement does harm when it runs twice.
+    if (!connection->Lost()) throw;
+    connection.reset();
+  }
+  if (!connection) rows = connection.emplace(address_).Run(sql, parameters);
+
+  const std::lock_guard lock(mutex_);
+  idle_.push_back(std::move(*connection));
+  return rows;
+}
+
+void PostgresStore::Relay(std::stop_token stop, const ChangeListener& listener) const {
+  const platform::Descriptor interrupt(eventfd(0, EFD_CLOEXEC));
+  const std::stop_callback on_stop(stop, [&] { eventfd_write(interrupt.get(), 1); });
+
+  for (bool complained = false; !stop.stop_requested();) {
+    try {
+      PostgresConnection connection(address_);
+      connection.RunScript("LISTEN resonel_changes");
+      complained = false;
+      listener({""});  // anything may have changed while nobody listened
+      while (!stop.stop_requested()) {
+        for (const std::string& notice : connection.AwaitNotifications(interrupt.get())) {
+          const std::vector<std::string_view> paths = Split(notice, '\n');
+          listener({paths.begin(), paths.end()});
+        }
+      }
+    } catch (const PostgresError& error) {
+      if (!std::exchange(complained, true)) Log::Warning("Backend: not hearing of changes [{}]", error.what());
+      pollfd pause{interrupt.get(), POLLIN};
+      poll(&pause, 1, kRelayRetryMs);
+    }
+  }
+}
+
+}  // namespace resonel::backend

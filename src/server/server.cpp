@@ -1,0 +1,247 @@
+#include "server/server.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <map>
+
+#include "backend/bounds.h"
+#include "backend/connection.h"
+#include "engine/base/log.h"
+#include "platform/backend/protocol.h"
+
+namespace resonel::backend {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using beast::error_code;
+using namespace std::chrono_literals;
+
+constexpr size_t kWorkers = 16;  // and so the most connections to a database
+constexpr auto kHandshakeTimeout = 10s;
+constexpr auto kLongestSilence = 60s;  // a ping goes out halfway
+constexpr auto kAcceptRetry = 100ms;
+constexpr auto kFarewell = 2s;
+
+using HttpRequest = http::request<http::empty_body>;
+
+class Device;
+
+// What all connections share. The members go in reverse, and connections with `network`.
+struct Site {
+  BackendService& service;
+  asio::thread_pool workers{kWorkers};
+  asio::io_context network{/*concurrency_hint=*/1};
+  std::map<const Device*, std::weak_ptr<Device>> devices;
+  bool closing = false;
+};
+
+// One device's WebSocket. All but the Peer's calls and the work of `connection_` happen on the network thread.
+class Device final : public std::enable_shared_from_this<Device>, private Connection::Peer {
+ public:
+  Device(Site& site, beast::tcp_stream stream)
+      : site_(site),
+        socket_(std::move(stream)),
+        turns_(site.workers.get_executor()),
+        connection_(site.service, *this) {}
+
+  void Accept(const HttpRequest& upgrade) {
+    site_.devices.emplace(this, weak_from_this());
+    socket_.next_layer().expires_never();
+    socket_.set_option(websocket::stream_base::timeout{kHandshakeTimeout, kLongestSilence, true});
+    socket_.read_message_max(platform::kLargestRequest);
+    socket_.async_accept(upgrade, [self = shared_from_this()](error_code error) {
+      self->open_ = !error;
+      error ? self->End() : self->Read();
+    });
+  }
+
+  // After the request that is being worked on, and its answer.
+  void Dismiss() {
+    Schedule([this] { HangUp(); });
+  }
+
+ private:
+  // The next request is read when this one is done, so a device cannot pile them up here.
+  void Read() {
+    if (closing_) return;
+    socket_.async_read(incoming_, [self = shared_from_this()](error_code error, size_t) {
+      if (error) return self->End();
+      std::string text = beast::buffers_to_string(self->incoming_.data());
+      self->incoming_ = {};
+      asio::post(self->turns_, [self, text = std::move(text)]() mutable {
+        self->connection_.Receive(text);
+        OnNetwork(std::move(self), [](Device& device) { device.Read(); });
+      });
+    });
+  }
+
+  void WriteNext() {
+    if (!open_) return End();
+    writing_ = !unsent_.empty() || closing_;
+    if (!unsent_.empty()) {
+      socket_.async_write(asio::buffer(unsent_.front()), [self = shared_from_this()](error_code error, size_t) {
+        if (error) return self->End();
+        self->unsent_bytes_ -= self->unsent_.front().size();
+        self->unsent_.pop_front();
+        self->WriteNext();
+      });
+    } else if (closing_) {
+      socket_.async_close(websocket::close_code::going_away, [self = shared_from_this()](error_code) { self->End(); });
+    }
+  }
+
+  void End() {
+    open_ = false;
+    closing_ = true;
+    socket_.next_layer().close();
+    site_.devices.erase(this);
+    if (site_.closing && site_.devices.empty()) site_.network.stop();
+  }
+
+  // Taking `self` along also makes sure that a device is destroyed on the network thread.
+  template <typename Step>
+  static void OnNetwork(std::shared_ptr<Device> self, Step step) {
+    asio::io_context& network = self->site_.network;
+    asio::post(network, [self = std::move(self), step = std::move(step)]() mutable { step(*self); });
+  }
+
+  void Deliver(std::string text) override {
+    OnNetwork(shared_from_this(), [text = std::move(text)](Device& device) mutable {
+      if (device.closing_) return;
+      device.unsent_bytes_ += text.size();
+      if (device.unsent_bytes_ > kMostUnsent) return device.End();
+      device.unsent_.push_back(std::move(text));
+      if (!device.writing_) device.WriteNext();
+    });
+  }
+
+  void HangUp() override {
+    OnNetwork(shared_from_this(), [](Device& device) {
+      if (!std::exchange(device.closing_, true) && !device.writing_) device.WriteNext();
+    });
+  }
+
+  void Schedule(std::function<void()> action) override {
+    asio::post(turns_, [weak = weak_from_this(), action = std::move(action)] {
+      std::shared_ptr<Device> self = weak.lock();
+      if (!self) return;
+      action();
+      OnNetwork(std::move(self), [](Device&) {});
+    });
+  }
+
+  Site& site_;
+  websocket::stream<beast::tcp_stream, /*deflateSupported=*/false> socket_;
+  beast::flat_buffer incoming_;
+  std::deque<std::string> unsent_;
+  size_t unsent_bytes_ = 0;
+  bool open_ = false;
+  bool writing_ = false;
+  bool closing_ = false;
+  asio::strand<asio::thread_pool::executor_type> turns_;
+  Connection connection_;  // last: until it is gone, other threads may call Schedule
+};
+
+// A connection that has not yet said what it wants.
+class Visitor : public std::enable_shared_from_this<Visitor> {
+ public:
+  Visitor(Site& site, tcp::socket socket) : site_(site), stream_(std::move(socket)) {}
+
+  void Greet() {
+    stream_.expires_after(kHandshakeTimeout);
+    http::async_read(stream_, buffer_, request_, [self = shared_from_this()](error_code error, size_t) {
+      if (!error && !self->site_.closing) self->Route();
+    });
+  }
+
+ private:
+  void Route() {
+    if (websocket::is_upgrade(request_)) return std::make_shared<Device>(site_, std::move(stream_))->Accept(request_);
+    if (request_.method() != http::verb::get || request_.target() != "/health") return Reply(http::status::not_found);
+
+    asio::post(site_.workers, [&site = site_, self = shared_from_this()]() mutable {
+      const auto status = site.service.Healthy() ? http::status::ok : http::status::service_unavailable;
+      asio::post(site.network, [self = std::move(self), status] { self->Reply(status); });
+    });
+  }
+
+  void Reply(http::status status) {
+    response_ = {status, request_.version(), std::string(http::obsolete_reason(status)) + '\n'};
+    response_.set(http::field::content_type, "text/plain");
+    response_.keep_alive(false);
+    response_.prepare_payload();
+    stream_.expires_after(kHandshakeTimeout);
+    http::async_write(stream_, response_, [self = shared_from_this()](error_code, size_t) {});
+  }
+
+  Site& site_;
+  beast::tcp_stream stream_;
+  beast::flat_buffer buffer_;
+  HttpRequest request_;
+  http::response<http::string_body> response_;
+};
+
+class Doorman {
+ public:
+  Doorman(Site& site, const tcp::endpoint& endpoint) : site_(site), acceptor_(site.network, endpoint) {
+    signals_.async_wait([this](error_code, int) { Close(); });
+    Admit();
+  }
+
+  std::string Address() const { return (std::ostringstream() << acceptor_.local_endpoint()).str(); }
+
+ private:
+  void Admit() {
+    acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+      if (site_.closing) return;
+      if (error) {  // out of descriptors, most likely
+        Log::Warning("Backend: cannot accept a connection [{}]", error.message());
+        timer_.expires_after(kAcceptRetry);
+        return timer_.async_wait([this](error_code) { Admit(); });
+      }
+      socket.set_option(tcp::no_delay(true), error);
+      std::make_shared<Visitor>(site_, std::move(socket))->Greet();
+      Admit();
+    });
+  }
+
+  void Close() {
+    site_.closing = true;
+    acceptor_.close();
+    for (const auto& [key, device] : site_.devices) {
+      if (const auto alive = device.lock()) alive->Dismiss();
+    }
+    timer_.expires_after(site_.devices.empty() ? 0s : kFarewell);
+    timer_.async_wait([this](error_code) { site_.network.stop(); });
+  }
+
+  Site& site_;
+  tcp::acceptor acceptor_;
+  asio::signal_set signals_{site_.network, SIGTERM, SIGINT};
+  asio::steady_timer timer_{site_.network};
+};
+
+}  // namespace
+
+void Serve(BackendService& service, const std::string& host, uint16_t port,
+           const std::function<void(const std::string& address)>& on_listening) {
+  Site site{service};
+  Doorman doorman(site, *tcp::resolver(site.network).resolve(host, std::to_string(port)).begin());
+  on_listening(doorman.Address());
+  // One connection's failure must not end the others.
+  while (!site.network.stopped()) LogFailure([&] { site.network.run(); });
+  site.workers.join();
+}
+
+}  // namespace resonel::backend
