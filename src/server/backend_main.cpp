@@ -1,7 +1,5 @@
 // resonel-backend: the hosted backend, and the tool that gives it its content. See docs/hosting.md.
 
-#include <sys/resource.h>
-
 #include <CLI/CLI.hpp>
 #include <csignal>
 
@@ -11,6 +9,7 @@
 #include "platform/files/disk_file_system.h"
 #include "platform/http/url.h"
 #include "platform/sign_in/open_id.h"
+#include "platform/system/process.h"
 #include "server/id_token_verifier.h"
 #include "server/postgres_store.h"
 #include "server/server.h"
@@ -47,17 +46,9 @@ void ReadListenAddress(const std::string& text, Options& options) {
   options.port = *port;
 }
 
-// Each device takes a descriptor, and the usual limit is 1,024.
-void AllowManyConnections() {
-  rlimit descriptors{};
-  getrlimit(RLIMIT_NOFILE, &descriptors);
-  descriptors.rlim_cur = descriptors.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &descriptors);
-}
-
 void RunServer(const Options& options) {
   std::signal(SIGPIPE, SIG_IGN);
-  AllowManyConnections();
+  platform::AllowManyDescriptors();
   const SystemTime time;
   IdTokenVerifier verifier(options.issuer, options.client_id, time);
   BackendService service(OpenStore(options.store),
@@ -81,13 +72,18 @@ int Run(int argc, char** argv) {
 
   CLI::App* serve = parser.add_subcommand("serve", "Serve devices until SIGTERM");
   serve->add_option_function<std::string>(
-      "--listen", [&](const std::string& text) { ReadListenAddress(text, options); }, "HOST:PORT (127.0.0.1:8750)");
+      "--listen", [&](const std::string& text) { ReadListenAddress(text, options); },
+      "HOST:PORT (127.0.0.1:8750)");
   serve->add_option("--issuer", options.issuer, "The OpenID Connect issuer")
-      ->check([](const std::string& url) { return platform::IsConfidentialHttp(url) ? "" : "expected https://..."; })
+      ->check([](const std::string& url) {
+        return platform::IsConfidentialHttp(url) ? "" : "expected https://...";
+      })
       ->capture_default_str();
-  serve->add_option("--client-id", options.client_id, "The app's client id there; without one, all are anonymous");
+  serve->add_option("--client-id", options.client_id,
+                    "The app's client id there; without one, all are anonymous");
 
-  CLI::App* load = parser.add_subcommand("load", "Set the quotes, the congratulation texts and the configuration");
+  CLI::App* load =
+      parser.add_subcommand("load", "Set the quotes, the congratulation texts and the configuration");
   load->add_option("file", options.content_file, "A JSON file")->required()->check(CLI::ExistingFile);
 
   for (CLI::App* command : {serve, load}) {

@@ -34,6 +34,9 @@ int Drive(int argc, char** argv) {
   Configuration& configuration = options.configuration;
   CLI::App command_line("Drives Resonel without a display. The commands are listed in docs/driver.md.");
   command_line.add_option("--data-dir", configuration.data_folder, "The app's data folder")->required();
+  command_line.add_option_function<std::string>(
+      "--config", [&](const std::string& file) { ReadConfigurationFile(file, configuration); },
+      "A configuration file");
   CLI::Option* folder =
       command_line.add_option("--backend-dir", configuration.backend_folder, "The embedded backend's folder");
   command_line.add_option("--backend", configuration.backend_url, "A hosted backend; time is then real")

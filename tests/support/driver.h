@@ -63,9 +63,13 @@ std::ostream& operator<<(std::ostream& stream, const ReportedEvent& event);
 class ScriptedDevice final : public platform::Device {
  public:
   std::vector<std::string> opened;
+  std::function<void(const std::string& address)> browser;
 
  private:
-  void Open(const std::string& address) override { opened.push_back(address); }
+  void Open(const std::string& address) override {
+    opened.push_back(address);
+    if (browser) browser(address);
+  }
 };
 
 // Uses the whole app as a person does: it presses what is on the screen and reads what is on the screen. Only
@@ -129,6 +133,7 @@ class Driver {
   void SetLatency(double seconds);
   void SetRejecting(bool on);
   // What the Google provider answers; without an address it is cancelled. Until then it shows its sheet.
+  // With a hosted backend the driver plays the browser, for an issuer that signs in without asking.
   void SetAccount(std::optional<std::string> email);
   // Gives the device an Apple authorization service (support/scripted_sign_in.h).
   ScriptedAppleSignIn& ScriptApple();

@@ -1,8 +1,12 @@
 #include "backend/embedded_backend.h"
 #include "platform/backend/auth.h"
+#include "platform/backend/client/auth_client.h"
 #include "platform/backend/path.h"
+#include "platform/http/http.h"
+#include "platform/http/url.h"
 #include "support/driver.h"
 #include "support/scripted_sign_in.h"
+#include "support/wire_device.h"
 
 namespace resonel {
 namespace {
@@ -21,6 +25,16 @@ Scripted& Script(Engine& engine) {
   return static_cast<Scripted&>(*engine.Find<Interface>());
 }
 
+// Follows the redirects, as a browser would.
+Task<> Browse(std::string address) {
+  while (!address.empty()) {
+    const platform::HttpRequest request{.url = address};
+    const Task<platform::HttpResponse> visit = Service<platform::Http>().Send(request);
+    const platform::HttpResponse page = co_await visit;
+    address = page.redirect;
+  }
+}
+
 }  // namespace
 
 void Driver::PrepareBackend() {
@@ -34,7 +48,17 @@ void Driver::SetLatency(double seconds) { Embedded(engine_).SetLatency(seconds);
 void Driver::SetRejecting(bool on) { Embedded(engine_).SetRefusingWrites(on); }
 
 void Driver::SetAccount(std::optional<std::string> email) {
-  Script<platform::GoogleSignIn, ScriptedGoogleSignIn>(engine_).email = std::move(email);
+  if (!RealTime()) {
+    Script<platform::GoogleSignIn, ScriptedGoogleSignIn>(engine_).email = std::move(email);
+    return;
+  }
+  device_->browser = [email](const std::string& address) {
+    platform::Fields question = platform::QueryOf(address);
+    if (!question.contains("redirect_uri")) return;  // some other link
+    Browse(email ? platform::WithQuery(address, {{"login_hint", *email}})
+                 : platform::WithQuery(question["redirect_uri"],
+                                       {{"state", question["state"]}, {"error", "access_denied"}}));
+  };
 }
 
 ScriptedAppleSignIn& Driver::ScriptApple() {
@@ -43,7 +67,17 @@ ScriptedAppleSignIn& Driver::ScriptApple() {
 
 platform::Json Driver::Cloud() {
   const auto& user = Service<platform::Auth>().CurrentUser();
-  return user ? Node(platform::UserPath(user->id)) : nullptr;
+  if (!user) return nullptr;
+  if (!RealTime()) return Node(platform::UserPath(user->id));
+
+  // On a connection of its own, which needs no frames. Null while the backend is out of reach.
+  try {
+    WireDevice reader(options_.configuration.backend_url);
+    reader.token = dynamic_cast<platform::AuthClient&>(Service<platform::Auth>()).token();
+    return reader.Read(platform::UserPath(user->id))["result"];
+  } catch (const std::runtime_error&) {
+    return nullptr;
+  }
 }
 
 platform::Json Driver::Node(const std::string& path) { return Embedded(engine_).service().Read(path); }

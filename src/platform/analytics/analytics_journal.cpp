@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/log.h"
+#include "platform/analytics/analytics_courier.h"
 #include "platform/analytics/line_writer.h"
 
 namespace resonel::platform {
@@ -36,12 +38,14 @@ std::string Line(const char* type, const OrderedJson& details = OrderedJson::obj
 }  // namespace
 
 AnalyticsJournal::AnalyticsJournal(const std::filesystem::path& folder, uintmax_t size_limit)
-    : writer_(std::make_unique<LineWriter>(folder / kFileName, size_limit)) {}
+    : folder_(folder), writer_(std::make_unique<LineWriter>(folder / kFileName, size_limit)) {}
 
 AnalyticsJournal::~AnalyticsJournal() = default;
 
 void AnalyticsJournal::Initialize(const std::string& project_key) {
-  project_key_ = project_key;
+  if (!server_url_.empty() && !project_key.empty()) {
+    LogFailure([&] { courier_ = std::make_unique<AnalyticsCourier>(folder_, server_url_, project_key); });
+  }
   initialized_ = true;
   MarkSession(true);
 }
@@ -49,22 +53,27 @@ void AnalyticsJournal::Initialize(const std::string& project_key) {
 void AnalyticsJournal::LogEvent(const AnalyticsEvent& event) {
   OrderedJson items = OrderedJson::object();
   for (const auto& [key, value] : event.items) items[key] = JsonOf(value);
-  writer_->Append(Line("event", {{"name", event.name}, {"items", items}}));
+  Write(Line("event", {{"name", event.name}, {"items", items}}));
   event_logged.Raise(event.name, TextOf(items));
 }
 
 void AnalyticsJournal::SetUserProperty(const std::string& name, const AnalyticsValue& value) {
-  writer_->Append(Line("user_property", {{"name", name}, {"value", JsonOf(value)}}));
+  Write(Line("user_property", {{"name", name}, {"value", JsonOf(value)}}));
 }
 
-void AnalyticsJournal::SetUserId(const std::string& id) { writer_->Append(Line("user_id", {{"value", id}})); }
+void AnalyticsJournal::SetUserId(const std::string& id) { Write(Line("user_id", {{"value", id}})); }
 
 void AnalyticsJournal::OnAppPause(bool paused) { MarkSession(!paused); }
+
+void AnalyticsJournal::Write(std::string line) {
+  if (courier_) courier_->Add(line);
+  writer_->Append(std::move(line));
+}
 
 void AnalyticsJournal::MarkSession(bool running) {
   if (!initialized_ || !track_sessions_ || running == in_session_) return;
   in_session_ = running;
-  writer_->Append(Line(running ? "session_start" : "session_end"));
+  Write(Line(running ? "session_start" : "session_end"));
 }
 
 }  // namespace resonel::platform

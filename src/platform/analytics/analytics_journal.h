@@ -10,6 +10,7 @@
 
 namespace resonel::platform {
 
+class AnalyticsCourier;
 class LineWriter;
 
 // The analytics client that writes everything down, one JSON object to a line:
@@ -17,7 +18,7 @@ class LineWriter;
 //   {"time":1777885200000,"type":"event","name":"Woosh","items":{"state":"on"}}
 //
 // The other types are "user_id", "user_property", "session_start" and "session_end". A session lasts while
-// the app is in the foreground.
+// the app is in the foreground. With a server address and a project key, a courier also delivers each line.
 class AnalyticsJournal final : public AnalyticsClient, public System {
  public:
   static constexpr char kFileName[] = "analytics.jsonl";
@@ -40,10 +41,12 @@ class AnalyticsJournal final : public AnalyticsClient, public System {
 
  private:
   void MarkSession(bool running);
+  void Write(std::string line);
 
+  std::filesystem::path folder_;
   std::unique_ptr<LineWriter> writer_;
+  std::unique_ptr<AnalyticsCourier> courier_;
   std::string server_url_;
-  std::string project_key_;
   bool track_sessions_ = false;
   bool initialized_ = false;
   bool in_session_ = false;

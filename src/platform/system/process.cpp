@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <system_error>
@@ -73,6 +74,13 @@ ProcessResult RunProcess(const std::vector<std::string>& command) {
 
 void StartProcess(const std::vector<std::string>& command) {
   std::thread(WaitFor, Spawn(command, POSIX_SPAWN_SETSID, Descriptor(), Descriptor())).detach();
+}
+
+void AllowManyDescriptors() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 }  // namespace resonel::platform

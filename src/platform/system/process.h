@@ -19,4 +19,7 @@ ProcessResult RunProcess(const std::vector<std::string>& command);
 // it cannot be started.
 void StartProcess(const std::vector<std::string>& command);
 
+// Lifts this process's limit of open files, usually 1,024, as far as it may go.
+void AllowManyDescriptors();
+
 }  // namespace resonel::platform

@@ -1,0 +1,208 @@
+// The server program, over real sockets.
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <future>
+
+#include "backend/bounds.h"
+#include "platform/backend/auth.h"
+#include "platform/backend/backend.h"
+#include "platform/backend/client/client.h"
+#include "platform/backend/database.h"
+#include "platform/backend/hosted_transport.h"
+#include "platform/backend/protocol.h"
+#include "platform/http/fetch.h"
+#include "platform/system/process.h"
+#include "support/engine_test.h"
+#include "support/private_postgres.h"
+#include "support/real_time_wait.h"
+#include "support/server_process.h"
+#include "support/wire_device.h"
+
+namespace resonel {
+namespace {
+
+using platform::Json;
+using testing::HasSubstr;
+using testing::Not;
+
+int StatusOf(const ServerProcess& server, const std::string& target = "/health") {
+  return platform::Fetch({.url = "http://" + server.authority() + target}).status;
+}
+
+class Server : public EngineTest {
+ protected:
+  TemporaryFolder folder;
+  const std::string store = folder.path() / "store.sqlite";
+};
+
+TEST_F(Server, LoadsContentServesItAndEndsCleanly) {
+  const auto load = [&](const char* content) {
+    std::ofstream(folder.path() / "content.json") << content;
+    return platform::RunProcess(
+        {BuiltProgram("resonel-backend"), "load", folder.path() / "content.json", "--store", store});
+  };
+  EXPECT_EQ(load(R"({"aphorism": {"45": "Breathe."}})").exit_code, 0);
+  const platform::ProcessResult refused = load(R"({"aphorism": ["Hold it."]})");
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_THAT(refused.errors, HasSubstr("aphorism"));
+
+  ServerProcess server(store);
+  EXPECT_EQ(StatusOf(server), 200);
+  EXPECT_EQ(StatusOf(server, "/users"), 404);
+  WireDevice device(server.url());
+  device.SignInAnonymously();
+  EXPECT_EQ(device.Read("aphorism/45")["result"], "Breathe.");
+
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
+  EXPECT_TRUE(device.AwaitEnd());
+  EXPECT_EQ(server.Output(), "Listening on " + server.authority() + "\n");
+}
+
+TEST_F(Server, NeverPrintsTheDatabasesPassword) {
+  for (const char* address :
+       {"postgresql://app:hunter2@[::1/db", "postgresql://app:hunter2@127.0.0.1:1/db"}) {
+    const auto result = platform::RunProcess({BuiltProgram("resonel-backend"), "serve", "--store", address});
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_THAT(result.errors, testing::AllOf(HasSubstr("resonel-backend: "), Not(HasSubstr("hunter2"))));
+  }
+}
+
+TEST_F(Server, ABadMessageEndsOnlyItsOwnConnection) {
+  ServerProcess server(store);
+  WireDevice bystander(server.url());
+  for (const std::string& text :
+       {std::string("{"), std::string(R"({"op": "config"})"), std::string("\xFF\xFE"),
+        std::string(100'000, '['), std::string(platform::kLargestRequest + 1, ' ')}) {
+    WireDevice vandal(server.url());
+    vandal.SendText(text);
+    EXPECT_TRUE(vandal.AwaitEnd()) << text.substr(0, 20);
+  }
+  EXPECT_TRUE(bystander.Read("messages")["result"].IsArray());
+}
+
+TEST_F(Server, DropsADeviceThatDoesNotReadItsAnswers) {
+  constexpr size_t kAnswerBytes = 1 << 20, kReads = 3 * backend::kMostUnsent / kAnswerBytes;
+  ServerProcess server(store);
+  WireDevice owner(server.url());
+  owner.SignInAnonymously();
+  owner.Write(Json::Object{{owner.node + "/large", std::string(kAnswerBytes, 'x')}});
+  const auto sockets = [&] {
+    return std::distance(std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", server.id())), {});
+  };
+  const auto before = sockets();
+
+  std::promise<void> opened, answered, released;
+  bool asleep = false;
+  platform::WebSocket sleeper(platform::Url::Parse(server.url()).value(),
+                              {.opened = [&](uint64_t) { opened.set_value(); },
+                               .received =
+                                   [&](const std::string&) {
+                                     if (std::exchange(asleep, true)) return;
+                                     answered.set_value();
+                                     released.get_future().wait();
+                                   },
+                               .closed = [](const std::string&) { return std::nullopt; }});
+  opened.get_future().wait();
+  // Each of the listeners is told every change.
+  for (size_t number = 0; number < backend::kMostListeners; ++number) {
+    sleeper.Send(1, Json(Json::Object{{"id", number},
+                                      {"op", "listen"},
+                                      {"listener", number},
+                                      {"token", owner.token},
+                                      {"path", owner.node}})
+                        .Dump());
+  }
+  answered.get_future().wait();
+  for (size_t change = 0; change < kReads && sockets() > before; ++change) {
+    owner.Write(Json::Object{{owner.node + "/count", change}});
+    owner.Read(owner.node);
+  }
+  EXPECT_EQ(sockets(), before);
+  released.set_value();
+}
+
+TEST_F(Server, AChangeReachesTheListenersOfEveryInstanceAlsoAfterTheDatabaseWasAway) {
+  PrivatePostgres postgres;
+  ServerProcess first(postgres.address()), second(postgres.address());
+  WireDevice writer(first.url()), listener(second.url());
+  writer.SignInAnonymously();
+  listener.token = writer.token;
+  listener.Listen(writer.node + "/M");
+
+  for (const int seconds : {60, 120}) {
+    EXPECT_EQ(StatusOf(second), 200);
+    writer.Write(Json::Object{{writer.node + "/M", seconds}});
+    EXPECT_EQ(listener.NextEvent()["value"], seconds);
+    postgres.Crash();
+    EXPECT_EQ(StatusOf(second), 503);
+    postgres.Start();
+  }
+}
+
+struct Ear : Trackable {
+  void Hear(const platform::ValueEvent& event) { value = event.snapshot.value; }
+  Json value;
+};
+
+TEST_F(Server, KillingAnInstanceOrTheDatabaseAmidWritesLosesNone) {
+  PrivatePostgres postgres;
+  std::optional<ServerProcess> server(postgres.address());
+  const std::string authority = server->authority();
+  platform::ProvideBackendClient(engine, std::make_shared<platform::HostedTransport>(server->url()),
+                                 server->url(), folder.path());
+  const Task<platform::User> sign_in = Service<platform::Auth>().SignInAnonymously();
+  ASSERT_TRUE(RunFramesUntil([&] { return sign_in.Finished(); }));
+  const platform::Reference node = Service<platform::Database>().At("users/" + sign_in.Result().id);
+  Ear ear;
+  node.Child("last").Listen(ear, &Ear::Hear);
+
+  std::vector<Task<>> writes;
+  const auto acknowledged = [&] { return std::ranges::count_if(writes, &Task<>::Completed); };
+  const auto amid_writes = [&](const std::function<void()>& disaster) {
+    constexpr int kBurst = 150;
+    const auto before = std::ssize(writes);
+    for (auto i = before; i < before + kBurst; ++i) {
+      writes.push_back(node.Update(Json::Object{{fmt::format("all/{}", i), i}, {"last", i}}));
+    }
+    ASSERT_TRUE(RunFramesUntil([&] { return acknowledged() > before; }));
+    ASSERT_FALSE(writes.back().Finished());
+    disaster();
+    ASSERT_TRUE(RunFramesUntil([&] { return writes.back().Finished(); }));
+  };
+  const auto await_outage = [] {
+    ASSERT_TRUE(RunFramesUntil([] { return !Service<platform::Backend>().Reachable(); }));
+  };
+
+  amid_writes([&] {
+    server.reset();
+    await_outage();
+    server.emplace(postgres.address(), "https://issuer.invalid", authority);
+  });
+  amid_writes([&] {
+    postgres.Crash();
+    await_outage();
+    postgres.Start();
+  });
+
+  EXPECT_EQ(acknowledged(), std::ssize(writes));
+  const Task<platform::Snapshot> all = node.Child("all").Read();
+  EXPECT_TRUE(RunFramesUntil([&] { return all.Finished() && ear.value == writes.size() - 1; })) << ear.value;
+  EXPECT_EQ(all.Result().value.AsArray().size(), writes.size());
+}
+
+TEST_F(Server, PlainAddressesAreForThisMachineOnly) {
+  for (const char* address :
+       {"ws://127.0.0.1:8750", "ws://localhost/", "ws://[::1]:1/x", "wss://backend.example"}) {
+    EXPECT_NO_THROW(platform::HostedTransport{address}) << address;
+  }
+  for (const char* address :
+       {"ws://backend.example", "ws://127.0.0.1.example", "ws://127.0.0.1@backend.example",
+        "ws://localhost.example", "ws://10.0.0.1", "https://backend.example", "backend.example"}) {
+    EXPECT_THROW(platform::HostedTransport{address}, std::invalid_argument) << address;
+  }
+}
+
+}  // namespace
+}  // namespace resonel

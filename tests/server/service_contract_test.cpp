@@ -1,0 +1,319 @@
+// The service's promises, which hold on either store.
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "backend/bounds.h"
+#include "backend/connection.h"
+#include "backend/sqlite_store.h"
+#include "platform/backend/database.h"
+#include "platform/backend/path.h"
+#include "platform/backend/protocol.h"
+#include "server/postgres_store.h"
+#include "support/private_postgres.h"
+#include "support/real_time_wait.h"
+#include "support/virtual_time.h"
+
+namespace resonel::backend {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Json;
+
+constexpr int kInvalid = 2, kDenied = 3, kUnauthenticated = 4;
+constexpr int64_t kStartMs = kTestStart.time_since_epoch() / 1ms;
+
+// A connection with no network under it.
+class Device : private Connection::Peer {
+ public:
+  explicit Device(BackendService& service) : connection_(service, *this) {}
+
+  Json Ask(Json request) {
+    request.Set("id", 1);
+    request.Set("token", token);
+    connection_.Receive(request.Dump());
+    return std::exchange(answer_, {});
+  }
+  Json SignIn(const std::string& subject = "") {
+    Json request = Json::Object{{"op", "sign_in"}};
+    if (!subject.empty()) request.Set("credential", platform::ToJson(platform::Credential::Google(subject)));
+    const Json result = Ask(request)["result"];
+    token = result["token"].AsString();
+    node = platform::UserPath(result["user"]["id"].AsString());
+    return result["user"];
+  }
+  // These give the error's code, or null.
+  Json WriteAt(Json changes, std::string id = "") {
+    if (id.empty()) id = std::to_string(++writes_);
+    return Ask(
+        Json::Object{{"op", "write"}, {"changes", changes}, {"slot", 0}, {"write_id", id}})["error"]["code"];
+  }
+  Json Write(const Json& changes, const std::string& id = "") {
+    Json whole;
+    for (const auto& [path, value] : changes.AsObject()) whole.Set(platform::JoinPath(node, path), value);
+    return WriteAt(whole, id);
+  }
+  Json Try(const char* operation, const std::string& path, int listener = 1) {
+    return Ask(Json::Object{{"op", operation}, {"path", path}, {"listener", listener}})["error"]["code"];
+  }
+  Json Read(const std::string& path = "") {
+    return Ask(Json::Object{{"op", "read"}, {"path", platform::JoinPath(node, path)}})["result"];
+  }
+  Json NextEvent() {
+    EXPECT_TRUE(Eventually([&] {
+      std::unique_lock lock(mutex_);
+      const auto due = std::exchange(scheduled_, {});
+      lock.unlock();
+      for (const auto& action : due) action();
+      return !events_.empty();
+    }));
+    const Json event = events_.at(0);
+    events_.erase(events_.begin());
+    return event;
+  }
+
+  std::string token, node;
+
+ private:
+  void Deliver(std::string text) override {
+    Json message = Json::Parse(text);
+    (message.Find("id") ? answer_ : events_.emplace_back()) = message;
+  }
+  void HangUp() override { ADD_FAILURE() << "The service hung up."; }
+  void Schedule(std::function<void()> action) override {
+    const std::lock_guard lock(mutex_);
+    scheduled_.push_back(std::move(action));
+  }
+
+  int writes_ = 0;
+  Json answer_;
+  std::vector<Json> events_;
+  std::mutex mutex_;
+  std::vector<std::function<void()>> scheduled_;
+  Connection connection_;
+};
+
+class ServiceContract : public testing::TestWithParam<std::string> {
+ protected:
+  ServiceContract() {
+    if (GetParam() == "Postgres") postgres.emplace();
+    Restart();
+  }
+
+  void Restart() {
+    device.reset();
+    service.reset();
+    store.reset();
+    if (postgres) {
+      store = std::make_shared<PostgresStore>(postgres->address());
+    } else {
+      store = std::make_shared<SqliteStore>(folder.path() / "store.sqlite");
+    }
+    const auto trust = [](const platform::Credential& credential) {
+      return Identity{"issuer", credential.id_token, credential.id_token + "@example.org"};
+    };
+    service.emplace(store, BackendService::Surroundings{.now = [this] { return now; }, .verify = trust});
+    device.emplace(*service).SignIn("ada");
+  }
+
+  TemporaryFolder folder;
+  std::optional<PrivatePostgres> postgres;
+  UtcTime now = kTestStart;
+  std::shared_ptr<Store> store;
+  std::optional<BackendService> service;
+  std::optional<Device> device;
+};
+
+INSTANTIATE_TEST_SUITE_P(On, ServiceContract, testing::Values("Sqlite", "Postgres"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(ServiceContract, AnIdentityKeepsItsAccountUntilThatIsDeleted) {
+  device->Write(Json::Object{{"M", 60}});
+  now += 5s;
+  Device tablet(*service);
+  const Json user = tablet.SignIn("ada");
+  EXPECT_EQ(tablet.node, device->node);
+  EXPECT_EQ(user["created"], kStartMs);
+  EXPECT_EQ(user["signed_in"], kStartMs + 5000);
+  EXPECT_EQ(user["email"], "ada@example.org");
+  EXPECT_EQ(user["anonymous"], false);
+  EXPECT_FALSE(store->UserOf(tablet.token)) << "only a hash of the token is stored";
+
+  Device first(*service), second(*service);
+  EXPECT_EQ(first.SignIn()["anonymous"], true);
+  second.SignIn();
+  EXPECT_NE(first.node, second.node);
+
+  tablet.Ask(Json::Object{{"op", "delete_account"}});
+  EXPECT_EQ(device->Write(Json::Object{{"M", 61}}), kUnauthenticated);
+  EXPECT_EQ(device->Try("read", device->node), kUnauthenticated);
+  EXPECT_EQ(service->Read(device->node), nullptr);
+  tablet.SignIn("ada");
+  EXPECT_NE(tablet.node, device->node);
+}
+
+TEST_P(ServiceContract, WritesShapeTheTree) {
+  const struct {
+    const char *changes, *tree;
+  } steps[] = {
+      {R"({"": {"a": {"b": 1, "c": [true, 2.5]}, "a-": 1, "a0": 2, "none": {}, "gone": null}})",
+       R"({"a": {"b": 1, "c": [true, 2.5]}, "a-": 1, "a0": 2})"},
+      {R"({"a/c/2": "x", "a/b": null})", R"({"a": {"c": [true, 2.5, "x"]}, "a-": 1, "a0": 2})"},
+      {R"({"a/c/1": null})", R"({"a": {"c": {"0": true, "2": "x"}}, "a-": 1, "a0": 2})"},
+      {R"({"a": 7})", R"({"a": 7, "a-": 1, "a0": 2})"},
+      {R"({"a/missing": null})", R"({"a": 7, "a-": 1, "a0": 2})"},
+      {R"({"a/b/c": 8})", R"({"a": {"b": {"c": 8}}, "a-": 1, "a0": 2})"},
+      {R"({"": {"'); DROP TABLE leaves; --": "\u0000\"\\ ☾", "%_\"\\,{NULL}": "", "☾": [0,1,2,3,4,5,6,7,8,9,10]}})",
+       R"({"'); DROP TABLE leaves; --": "\u0000\"\\ ☾", "%_\"\\,{NULL}": "", "☾": [0,1,2,3,4,5,6,7,8,9,10]})"},
+      {R"({"": null})", "null"},
+  };
+  for (const auto& [changes, tree] : steps) {
+    SCOPED_TRACE(changes);
+    EXPECT_EQ(device->Write(Json::Parse(changes)), nullptr);
+    EXPECT_EQ(device->Read(), Json::Parse(tree));
+  }
+
+  device->Write(Json::Parse(R"({"a/b/c": 8, "a-": 1})"));
+  EXPECT_EQ(device->Read("a"), Json::Parse(R"({"b": {"c": 8}})"));
+  EXPECT_EQ(store->Read(device->node, /*most_bytes=*/1).size(), 1);
+}
+
+TEST_P(ServiceContract, ServerTimeNeverGoesBackAndAWriteIsAppliedOnce) {
+  const Json stamps =
+      Json::Object{{"TS", platform::ServerTimestamp()}, {"ps/TS", platform::ServerTimestamp()}};
+  device->Write(stamps);
+  EXPECT_EQ(device->Read("TS"), kStartMs);
+  now -= 1h;
+  Restart();
+  device->Write(stamps, "sent-twice");
+  EXPECT_EQ(device->Write(stamps, "sent-twice"), nullptr);
+  EXPECT_EQ(device->Read("TS"), kStartMs + 1);
+  EXPECT_EQ(device->Read("ps/TS"), kStartMs + 1);
+}
+
+TEST_P(ServiceContract, ConcurrentWritesOfOneUserNeverMix) {
+  std::vector<std::jthread> writers;
+  for (int writer = 0; writer < 4; ++writer) {
+    writers.emplace_back([this, writer] {
+      Device own(*service);
+      own.SignIn("ada");
+      for (int i = 0; i < 25; ++i) {
+        own.Write(Json::Object{{"ps", Json::Object{{"same", 1}, {fmt::format("w{}", writer), 1}}}});
+        EXPECT_EQ(own.Read("ps").AsObject().size(), 2);
+      }
+    });
+  }
+}
+
+TEST_P(ServiceContract, NobodyGetsPastTheirOwnNodeHoweverThePathIsSpelled) {
+  Device victim(*service);
+  victim.SignIn("grace");
+  victim.Write(Json::Object{{"M", 60}});
+  const std::string own = device->node, id = victim.node.substr(victim.node.find('/') + 1);
+
+  for (const std::string& path : std::vector<std::string>{victim.node,
+                                                          victim.node + "/M",
+                                                          "users",
+                                                          "users/",
+                                                          "",
+                                                          "/",
+                                                          "/" + victim.node,
+                                                          "users//" + id,
+                                                          own + "/../" + id,
+                                                          own + "/%2e%2e/../" + id,
+                                                          own + "0",
+                                                          own.substr(0, own.size() - 1),
+                                                          "USERS/" + id,
+                                                          own + std::string("\0/x", 3),
+                                                          own + "/a\n" + victim.node,
+                                                          "aphorism/../users",
+                                                          "aphorisms",
+                                                          "config",
+                                                          "push",
+                                                          id}) {
+    SCOPED_TRACE(path);
+    const auto refused = testing::AnyOf(Json(kDenied), Json(kInvalid));
+    EXPECT_THAT(device->Try("read", path), refused);
+    EXPECT_THAT(device->Try("listen", path), refused);
+    EXPECT_THAT(device->WriteAt(Json::Object{{own + "/fine", 1}, {path, nullptr}}), refused);
+  }
+  EXPECT_EQ(device->Write(Json::Object{{"k", Json::Object{{"../../" + id, 1}}}}), kInvalid);
+  EXPECT_EQ(device->Read(), nullptr) << "a refused write changes nothing";
+  EXPECT_EQ(victim.Read("M"), 60);
+
+  Device stranger(*service);
+  for (const char* shared : {"aphorism/-15", "messages"}) {
+    EXPECT_EQ(stranger.Try("read", shared), nullptr);
+    EXPECT_EQ(device->WriteAt(Json::Object{{shared, "mine"}}), kDenied);
+  }
+  EXPECT_EQ(stranger.Try("read", victim.node), kDenied);
+  stranger.token = HashOfToken(victim.token);
+  EXPECT_EQ(stranger.Try("read", victim.node), kUnauthenticated);
+}
+
+TEST_P(ServiceContract, RequestsAreBounded) {
+  Json deep = 1;
+  for (size_t depth = 0; depth < kDeepestPath; ++depth) deep = Json::Object{{"k", deep}};
+  const std::string long_key(kLongestPath - 64, 'k');
+  for (const Json& changes : Json::Array{
+           Json::Object{{"deep", deep}},
+           Json::Object{{std::string(kLongestPath, 'k'), 1}},
+           Json::Object{{long_key, Json::Array(kLargestNode / long_key.size(), 0)}},
+           Json::Object{{"a", 1}, {"a/b", 2}},
+           Json::Object{{"TS", Json::Object{{".sv", "tomorrow"}}}},
+       }) {
+    EXPECT_EQ(device->Write(changes), kInvalid) << changes.Dump().substr(0, 80);
+  }
+  EXPECT_EQ(device->Write(Json::Object{{"a", 1}}, std::string("\0", 1)), kInvalid);
+  EXPECT_EQ(device->Ask(Json::Object{{"op", "read"}, {"path", 7}})["error"]["code"], kInvalid);
+  EXPECT_EQ(device->Try("dance", "messages"), kInvalid);
+
+  for (size_t listener = 0; listener < kMostListeners; ++listener) {
+    ASSERT_EQ(device->Try("listen", "messages", listener), nullptr);
+  }
+  EXPECT_EQ(device->Try("listen", "messages", -1), kInvalid);
+  device->Try("unlisten", "", 0);
+  EXPECT_EQ(device->Try("listen", "messages", -1), nullptr);
+}
+
+TEST_P(ServiceContract, AListenerHearsOfChangesAtAboveAndBelowItsNode) {
+  Device tablet(*service);
+  tablet.SignIn("ada");
+  tablet.Try("listen", tablet.node + "/ps");
+
+  Json many = Json::Object{{"ps/M", 4}};  // more paths than one notification holds
+  for (int i = 0; i < 300; ++i) many.Set(fmt::format("hi/HR/{}", i), i);
+  const std::pair<Json, const char*> steps[] = {
+      {Json::Parse(R"({"ps/M": 1})"), R"({"M": 1})"},
+      {Json::Parse(R"({"TS": 1, "ps": {"M": 2}})"), R"({"M": 2})"},
+      {Json::Parse(R"({"": {"ps": {"M": 3}}})"), R"({"M": 3})"},
+      {many, R"({"M": 4})"},
+      {Json::Parse(R"({"": null})"), "null"},
+  };
+  for (const auto& [changes, value] : steps) {
+    device->Write(Json::Object{{"ps/absent", nullptr}});  // no change, so no event
+    device->Write(changes);
+    EXPECT_EQ(tablet.NextEvent()["value"], Json::Parse(value));
+  }
+}
+
+TEST_P(ServiceContract, ContentIsSeededOnceAndReplacedAllOrNothing) {
+  for (int key = -15; key <= 366; ++key) {
+    ASSERT_TRUE(service->Read("aphorism/" + std::to_string(key)).IsString()) << key;
+  }
+  EXPECT_GE(service->Read("messages").AsArray().size(), 6);
+
+  service->LoadContent(Json::Parse(R"({"aphorism": {}, "messages": ["Hi"], "config": {"k": "v"}})"));
+  for (const char* wrong : {R"({"messages": ["No"], "users": {}})", R"({"messages": {"a": "No"}})",
+                            R"({"messages": ["No"], "config": {"k": 1}})", "[]"}) {
+    EXPECT_THROW(service->LoadContent(Json::Parse(wrong)), platform::BackendError) << wrong;
+  }
+  Restart();
+  EXPECT_EQ(service->Read("aphorism"), nullptr);
+  EXPECT_EQ(service->Read("messages"), Json::Parse(R"(["Hi"])"));
+  EXPECT_EQ(device->Ask(Json::Object{{"op", "config"}})["result"], Json::Parse(R"({"k": "v"})"));
+}
+
+}  // namespace
+}  // namespace resonel::backend
