@@ -58,15 +58,18 @@ void AddSky(Object& camera) {
 }
 
 void AddStars(Object& camera) {
-  constexpr int kCount = 190;
+  constexpr int kCount = 210;
   constexpr float kDistance = 80;
   constexpr Vec2 kHalfField{30, 31};  // fills a square screen
+  // Behind the count-down and the title a star would read as punctuation. In shares of the field.
+  constexpr float kTitleFrom = 0.82f, kTitleHalfWidth = 0.14f;
 
   std::minstd_rand dice;
   const auto roll = [&] { return static_cast<float>(dice()) / dice.max(); };
   std::vector<particles::Particle> stars;
   for (int i = 0; i < kCount; ++i) {
     const Vec2 place{roll(), 1 - roll() * roll()};  // thinning out downwards
+    if (place.y > kTitleFrom && std::abs(place.x - 0.5f) < kTitleHalfWidth) continue;
     const float magnitude = std::pow(roll(), 4.f);
     stars.push_back({.position = camera.LocalMatrix() * Vec4((place * 2.f - 1.f) * kHalfField, kDistance, 1),
                      .size = Lerp(0.55f, 1.1f, magnitude),

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/render/world/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/control.h"
@@ -69,6 +70,8 @@ void Canvas::OnCreate() {
   BoxOf(object());
   Engine::Current().Use<Canvases>().Add(*this);
 }
+
+bool Canvas::Shown() const { return Live() && (!camera || camera->Looking()); }
 
 float Canvas::PixelsPerUnit() const {
   const Scaler* scaler = object().Get<Scaler>();

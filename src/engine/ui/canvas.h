@@ -8,8 +8,9 @@
 #include "engine/scene/component.h"
 
 namespace resonel::render {
+class Camera;
 class DrawList;
-}
+}  // namespace resonel::render
 
 namespace resonel::ui {
 
@@ -39,10 +40,10 @@ class Canvas final : public Component {
 
   // A higher one lies in front.
   int order = 0;
-  // When set, the canvas is drawn only while this component is live. It takes input all the same.
-  Ref<Component> camera;
+  // When set, the canvas is drawn only while this camera is looking. It takes input all the same.
+  Ref<render::Camera> camera;
 
-  bool Shown() const { return Live() && (!camera || camera->Live()); }
+  bool Shown() const;
   float PixelsPerUnit() const;
   // The screen in this canvas's units, around its middle.
   Rect Area() const;

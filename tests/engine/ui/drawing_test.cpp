@@ -1,4 +1,5 @@
 #include "engine/render/surface.h"
+#include "engine/render/world/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
@@ -56,7 +57,7 @@ TEST_F(CanvasDrawing, ACanvasGoesDarkWithItsCameraAndStillTakesPresses) {
   Button& button = front.Add<Button>();
   int clicks = 0;
   button.clicked.Add(button, [&] { ++clicks; });
-  Component& camera = NewObject().Add<Component>();
+  auto& camera = NewObject().Add<render::Camera>(render::Camera::Subject::Canvas);
   front.Get<Canvas>()->camera = camera;
   EXPECT_THAT(PixelAt(9, 9), IsColor(kGreen));
 

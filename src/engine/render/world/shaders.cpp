@@ -7,7 +7,8 @@
 #include "engine/render/world/material.h"
 
 // Without a GPU every instruction here is paid for by the processor, so these shaders keep to arithmetic: no
-// powers, no trigonometry, and one texture fetch at most.
+// powers, no trigonometry, and one texture fetch at most. There a uniform is fetched anew for every pixel
+// while a flat varying costs next to nothing, so the sky's constants come through the vertex shader.
 namespace resonel::render::shaders {
 namespace {
 
@@ -22,22 +23,28 @@ constexpr const char* kSkyVertex = R"(
 layout(location = 0) in vec2 corner;
 uniform float aspect;
 uniform vec4 glow_area;
-out vec3 place;  // from the glow's centre in its radii, and the height on the screen
+uniform vec3 top, bottom, glow;
+out vec2 place;  // from the glow's centre, in its radii
+out vec3 gradient;
+flat out vec3 glow_color;
 
 void main() {
-  place = vec3((corner * vec2(aspect, 1.0) * 0.5 - glow_area.xy) / glow_area.zw, corner.y * 0.5 + 0.5);
+  place = (corner * vec2(aspect, 1.0) * 0.5 - glow_area.xy) / glow_area.zw;
+  gradient = mix(bottom, top, corner.y * 0.5 + 0.5);
+  glow_color = glow;
   gl_Position = vec4(corner, 0.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(
-uniform vec3 top, bottom, glow;
-in vec3 place;
+in vec2 place;
+in vec3 gradient;
+flat in vec3 glow_color;
 out vec4 pixel;
 
 void main() {
-  float pool = 1.0 / (1.0 + dot(place.xy, place.xy));
-  pixel = vec4(mix(bottom, top, place.z) + glow * pool * pool + Dither(), 1.0);
+  float pool = 1.0 / (1.0 + dot(place, place));
+  pixel = vec4(gradient + glow_color * pool * pool + Dither(), 1.0);
 }
 )";
 
@@ -112,14 +119,15 @@ float Escapes(vec3 from, vec3 ray) {
   return smoothstep(1.7, 0.3, dot(at_rim, at_rim) / (hollow.z * hollow.z)) * smoothstep(0.0, 0.3, ray.y);
 }
 
-vec3 LightInHollow(vec3 ray, float polish) {
+// `direct` is the light that the ray would find if no wall were in its way.
+vec3 LightInHollow(vec3 ray, float polish, vec3 direct) {
   vec3 centre = vec3(0.0, hollow.x, 0.0);
   vec3 wall = point + ray * (2.0 * max(dot(centre - point, ray), 0.0));
   vec3 onwards = reflect(ray, normalize(centre - wall));
   // What has not left after two walls is taken for the vessel's own glow.
   vec3 glow = color.rgb * (light_above + light_below + 0.012 * lamp_colors[0].rgb);
   vec3 second = mix(glow, Surroundings(onwards, 0.5 * polish), 0.2 + 0.8 * Escapes(wall, onwards));
-  return mix(color.rgb * second, Surroundings(ray, polish), 0.8 * Escapes(point, ray));
+  return mix(color.rgb * second, direct, 0.8 * Escapes(point, ray));
 }
 
 void main() {
@@ -136,7 +144,8 @@ void main() {
   vec3 turn = fwidth(level);
   float polish = marks.b / (1.0 + 14.0 * dot(turn, turn));
 
-  vec3 light = mix(Surroundings(ray, polish), LightInHollow(ray, polish), inside);
+  vec3 light = Surroundings(ray, polish);
+  if (inside > 0.0) light = mix(light, LightInHollow(ray, polish, light), inside);
   vec3 tint = mix(color.rgb * mix(color.rgb, vec3(1.0), marks.b) * marks.b, vec3(1.0), 0.5 * Fresnel(-dot(sight, normal)));
   pixel = vec4(Develop(light * tint) + Dither(), 1.0) * (color.a * coverage);
 }
@@ -248,11 +257,12 @@ void main() {
 }
 )";
 
-std::string Lit(const char* fragment) { return std::string(kDither) + kLighting + fragment; }
+std::string Dithered(const char* fragment) { return fmt::format("{}{}", kDither, fragment); }
+std::string Lit(const char* fragment) { return fmt::format("{}{}{}", kDither, kLighting, fragment); }
 
 }  // namespace
 
-gl::Program Sky() { return {kSkyVertex, std::string(kDither) + kSkyFragment}; }
+gl::Program Sky() { return {kSkyVertex, Dithered(kSkyFragment)}; }
 
 gl::Program Metal() { return {kMeshVertex, Lit(kMetalFragment)}; }
 
@@ -260,6 +270,6 @@ gl::Program Gem() {
   return {kMeshVertex, Lit(kGemFragment), fmt::format("#define FACETS {}\n", render::Gem::kMaxFacets)};
 }
 
-gl::Program Flare() { return {kFlareVertex, std::string(kDither) + kFlareFragment}; }
+gl::Program Flare() { return {kFlareVertex, Dithered(kFlareFragment)}; }
 
 }  // namespace resonel::render::shaders
