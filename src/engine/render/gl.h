@@ -115,14 +115,13 @@ struct Viewport {
   Bitmap Read() const;
 };
 
-// A texture to draw into.
+// A framebuffer that no display shows.
 class RenderTarget {
  public:
   // Throws std::runtime_error when the driver cannot make one of this size.
   explicit RenderTarget(glm::ivec2 size);
 
   Viewport viewport() const { return {framebuffer_.id(), {0, 0}, color_.size()}; }
-  const Texture& texture() const { return color_; }
 
  private:
   Texture color_;

@@ -20,7 +20,8 @@ constexpr float kQuarterTurn = 90;
 
 // Cairo keeps a pixel as one ARGB word.
 void ReorderChannels(Bitmap& bitmap) {
-  for (Bitmap::Pixel& pixel : std::span(bitmap.data(), static_cast<size_t>(bitmap.size().x) * bitmap.size().y)) {
+  for (Bitmap::Pixel& pixel :
+       std::span(bitmap.data(), static_cast<size_t>(bitmap.size().x) * bitmap.size().y)) {
     uint32_t word;
     std::memcpy(&word, &pixel, sizeof word);
     pixel = {uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), uint8_t(word >> 24)};
@@ -50,8 +51,9 @@ Bitmap Painter::Rasterize(Vec2 size, glm::ivec2 pixels, const std::function<void
 
   // The bitmap's first row is its lowest, so Cairo's y runs upwards without a flip.
   const Owned<cairo_surface_t> surface(
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.data()), CAIRO_FORMAT_ARGB32,
-                                          pixels.x, pixels.y, pixels.x * sizeof(Bitmap::Pixel)),
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.data()),
+                                          CAIRO_FORMAT_ARGB32, pixels.x, pixels.y,
+                                          pixels.x * sizeof(Bitmap::Pixel)),
       cairo_surface_destroy);
   const Owned<cairo_t> context(cairo_create(surface.get()), cairo_destroy);
   cairo_set_line_cap(context.get(), CAIRO_LINE_CAP_ROUND);
@@ -187,11 +189,6 @@ Painter& Painter::Restore() {
 
 Painter& Painter::Translate(Vec2 offset) {
   cairo_translate(context_, offset.x, offset.y);
-  return *this;
-}
-
-Painter& Painter::Rotate(float degrees) {
-  cairo_rotate(context_, glm::radians(degrees));
   return *this;
 }
 

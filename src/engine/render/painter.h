@@ -65,7 +65,6 @@ class Painter {
   Painter& Save();
   Painter& Restore();
   Painter& Translate(Vec2 offset);
-  Painter& Rotate(float degrees);
   Painter& Scale(Vec2 factor);
 
   // For the text engine, which paints glyphs by itself.

@@ -58,6 +58,8 @@ gl::Viewport Surface::Screen() const {
 }
 
 WindowSurface::Video::Video() {
+  // Without this folder there is no Wayland, and its library would print a complaint of its own.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
   if (FellBackOnBlindDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
