@@ -178,12 +178,16 @@ TEST_F(Reminders, AnAffirmationReachesTheCloudOrElseSurvivesTheNextMerge) {
   EXPECT_EQ(app->Cloud()["me"]["V"], "Second");
 }
 
-TEST_F(Reminders, TheSwitchSurvivesTheNextMergeEvenAfterAKill) {
+TEST_F(Reminders, TheSwitchSurvivesTheNextMerge) {
   SignIn();
+  Write("First");
   Restart();
+  app->SetRejecting(true);
   Press({"OpenSchedule", "Row1Day4", "CloseSchedule"});
+  app->Quit();
+  app->TakeErrors();
   Start(20min);
-  EXPECT_THAT(Planned(), ElementsAre("Fri 8 12:00 "));
+  EXPECT_THAT(Planned(), ElementsAre("Fri 8 12:00 First"));
 }
 
 TEST_F(Reminders, WithNoDayTheSwitchTurnsItselfOffAndPointsAtTheSchedule) {

@@ -15,6 +15,12 @@ constexpr float kAffirmationHeight = 250;
 constexpr float kBellSize = 64;
 constexpr float kScheduleWidth = 280;
 
+// Opaque, because a shine is only as strong as the surface it crosses.
+constexpr render::Box kScheduleFace{.fill = Color::Hex(0x3A2D5E),
+                                    .radius = theme::kRound,
+                                    .border_width = theme::kLine,
+                                    .border = theme::kBrass.WithAlpha(0.45f)};
+
 // Shown as typed; a long one shrinks, and then scrolls.
 constexpr text::Style kAffirmationStyle = [] {
   text::Style style = theme::Sized(theme::kVerse, 96);
@@ -79,10 +85,11 @@ void AddReminderCard(Object& column, AutosuggestionManager& editor, CalendarMana
   ui::Button& open = kit::SecondaryButton(row, "OpenSchedule", "Schedule");
   kit::Fix(open.object(), {kScheduleWidth, theme::kTouch});
   kit::LabelOf(open).SetStyle(theme::Colored(theme::Sized(theme::kButtonText, 42), theme::kBrassLight));
+  kit::FaceOf(open).SetShape(kScheduleFace);
   open.clicked.Add(calendar, &CalendarManager::ButtonShowPanelCalendar);
   editor._buttonOpenCalendar = open;
   toggle._uiShinyDateTimePicker = open.object().Add<ui::Shimmer>();
-  toggle._uiShinyDateTimePicker->look.color = theme::kBrassLight.WithAlpha(0.6f);
+  toggle._uiShinyDateTimePicker->look.color = theme::kBrassLight.WithAlpha(0.5f);
 }
 
 }  // namespace
