@@ -178,7 +178,7 @@ TEST_F(Reminders, AnAffirmationReachesTheCloudOrElseSurvivesTheNextMerge) {
   EXPECT_EQ(app->Cloud()["me"]["V"], "Second");
 }
 
-TEST_F(Reminders, TheSwitchSurvivesTheNextMerge) {
+TEST_F(Reminders, ASwitchThatTheCloudMissedGetsThereWithTheNextMerge) {
   SignIn();
   Write("First");
   Restart();
@@ -188,6 +188,7 @@ TEST_F(Reminders, TheSwitchSurvivesTheNextMerge) {
   app->TakeErrors();
   Start(20min);
   EXPECT_THAT(Planned(), ElementsAre("Fri 8 12:00 First"));
+  EXPECT_EQ(app->Cloud()["me"]["A"], true);
 }
 
 TEST_F(Reminders, WithNoDayTheSwitchTurnsItselfOffAndPointsAtTheSchedule) {
