@@ -89,9 +89,15 @@ TEST_F(WelcomeJourney, WithoutANetworkTheFirstStartWaitsBehindItsNotice) {
   WaitFor("Continue");
 }
 
-TEST_F(WelcomeJourney, TheOfflineNoticeExitsInGoodOrder) {
-  Launch();
+TEST_F(WelcomeJourney, TheOfflineNoticeAwaitsAReturnFromTheHealthLinkAndExitsInGoodOrder) {
+  Launch(kHealthLink);
   app->SetNetwork(false);
+  WaitFor("WaysContinue");
+  Press("WaysContinue");
+  WaitFor("Back");
+  app->Tap("Back");
+  app->WaitForScene("SceneHome");
+  app->Back();
   WaitFor("DialogCancel");
   Press("DialogCancel");
   EXPECT_FALSE(app->running());

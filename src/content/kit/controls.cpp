@@ -36,7 +36,9 @@ void AddFace(Object& object, Face face) {
 template <typename Kind>
 Kind& AddControl(Object& object) {
   Kind& control = object.Add<Kind>();
-  Dress(control);
+  control.looks = {.hovered = {.tint = Color::Hex(0xEEEAF4)},
+                   .pressed = {.tint = Color::Hex(0xC4BCD0), .scale = 0.965f},
+                   .locked = {.tint = kLockedTint}};
   return control;
 }
 
@@ -92,12 +94,6 @@ ui::Label& LabelOf(const Component& button) { return *button.object().Find("Labe
 ui::Image& IconOf(const Component& button) { return *button.object().Find("Icon")->Get<ui::Image>(); }
 
 ui::Image& FaceOf(const Component& button) { return *button.object().Get<ui::Image>(); }
-
-void Dress(ui::Control& control) {
-  control.looks = {.hovered = {.tint = Color::Hex(0xEEEAF4)},
-                   .pressed = {.tint = Color::Hex(0xC4BCD0), .scale = 0.965f},
-                   .locked = {.tint = kLockedTint}};
-}
 
 ui::Button& MakeButton(Object& object) { return AddControl<ui::Button>(object); }
 

@@ -36,8 +36,6 @@ ui::Label& LabelOf(const Component& button);
 ui::Image& IconOf(const Component& button);
 ui::Image& FaceOf(const Component& button);
 
-// Gives a control the app's hovered, pressed and locked looks.
-void Dress(ui::Control& control);
 // Makes any object a button, such as a card.
 ui::Button& MakeButton(Object& object);
 

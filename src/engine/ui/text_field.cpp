@@ -64,6 +64,11 @@ void TextField::OnDisable() {
   EndEdit(EndReason::FocusLost);
 }
 
+// The app may never come back, and what was typed must be part of what it saves now.
+void TextField::OnAppPause(bool paused) {
+  if (paused) EndEdit(EndReason::FocusLost);
+}
+
 void TextField::SetText(const std::string& text) {
   const std::string before = text_;
   SetTextSilently(text);

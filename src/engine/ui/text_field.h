@@ -48,6 +48,7 @@ class TextField : public Control, public DragHandler, public WheelHandler {
  protected:
   void OnCreate() override;
   void OnDisable() override;
+  void OnAppPause(bool paused) override;
   void OnLateFrame() override;
 
  private:

@@ -2,12 +2,14 @@
 
 #include "analytics/report_event.h"
 #include "cloud/cloud_manager.h"
+#include "core/blocks/profile.h"
 #include "core/blocks/ui_animations.h"
 #include "core/helpers/global_properties.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/label.h"
+#include "platform/system/device.h"
 #include "screens/layout/horizontal_scroll_snap.h"
 #include "screens/navigation/button_continue.h"
 #include "screens/navigation/deep_link_manager.h"
@@ -97,7 +99,15 @@ void WelcomeManager::OnFirstFrame() {
   } else if (state.start_up) {
     Initialize(state.start_up->new_cloud_user, /*initAfterSignIn=*/false);  // it finished in another scene
   } else {
-    StartLoadingText();
+    WaitForStartUp();
+  }
+}
+
+void WelcomeManager::WaitForStartUp() {
+  StartLoadingText();
+  // The start-up says only once that it lacks a network, and an earlier visit took that notice away with it.
+  if (std::exchange(*waited_before_, true)) {
+    OnNoNetwork(Profile::NO_NETWORK_MESSAGE_WELCOME, /*lockScene=*/true, Service<platform::Device>().Online());
   }
 }
 

@@ -85,6 +85,7 @@ class WelcomeManager : public Component {
   // The visit
   void FollowLaunchLink();
   void BindContinue();
+  void WaitForStartUp();
   void FinishSetUp();
   void DemandSignIn();
   void SuggestSignIn();
@@ -123,6 +124,7 @@ class WelcomeManager : public Component {
 
   // The content has been set up in this run, so a later visit shows the quote at once.
   static inline PerRun<bool> _initialized;
+  static inline PerRun<bool> waited_before_;
   static inline PerRun<bool> sign_in_requested_;
 
   // Continue has opened the sign-in panel, whose outcome therefore leaves the scene.

@@ -97,6 +97,13 @@ TEST_F(Typing, EveryWayOutEndsTheEditOnceAndKeepsTheText) {
                                 Pair("b", EndReason::FocusLost)));
 }
 
+TEST_F(Typing, GoingToTheBackgroundEndsTheEdit) {
+  Click(kRightEnd);
+  Send(TextInput{"a"});
+  engine.SetPaused(true);
+  EXPECT_THAT(ends, ElementsAre(Pair("a", EndReason::FocusLost)));
+}
+
 TEST_F(Typing, AReadOnlyFieldTakesNoKeys) {
   field.read_only = true;
   Click(kRightEnd);
