@@ -39,7 +39,7 @@ void ExpectLengths(const std::vector<Clip>& tones, size_t first_regular, size_t 
 }
 
 TEST(SoundBank, EveryListHasItsSmallRegularAndStrongTonesWhereTheyAreLookedFor) {
-  const std::pair<size_t, size_t> starts[] = {{1, 8}, {1, 8}, {3, 14}, {2, 10}, {2, 9}, {2, 8}, {1, 13}};
+  const std::pair<size_t, size_t> starts[] = {{1, 8}, {1, 8}, {2, 14}, {1, 10}, {2, 9}, {1, 8}, {1, 13}};
   for (int chakra = 0; const auto& [regular, strong] : starts)
     ExpectLengths(ChakraTones(chakra++), regular, strong);
   ExpectLengths(SleepTones(), 3, 12);

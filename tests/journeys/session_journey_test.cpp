@@ -17,7 +17,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 
 constexpr double kNoClick = -80;
 
@@ -28,6 +27,21 @@ auto With(std::string_view key, int value) {
 
 class SessionJourney : public SessionTest {
  protected:
+  SessionJourney() : SessionTest(DriverOptions()) {
+    WaitForControl("Continue");
+    app.Tap("Continue");
+    app.WaitForScene("SceneHome");
+  }
+
+  // Presses its way from the home scene's first page to the play scene.
+  void OpenBy(std::initializer_list<const char*> controls) {
+    for (const char* control : controls) {
+      app.Wait(1);
+      app.Tap(control);
+    }
+    ArriveAtPlay();
+  }
+
   // Listens on, and returns the measure of this stretch alone.
   SoundMeter Hear(double seconds) {
     SoundMeter meter;
@@ -35,23 +49,21 @@ class SessionJourney : public SessionTest {
     return meter;
   }
 
-  // The kinds of gem launched, in their order, until the session has run this long.
-  std::vector<int> LevelsOfGemsUntil(double session_time);
+  // The sound levels of the gems launched, in their order, until the session has run this long.
+  std::vector<int> LevelsOfGemsUntil(double session_time) {
+    std::vector<int> levels;
+    while (controller().meditationTimer < session_time) {
+      app.Frames(1);
+      if (Object* gem = app.engine().scenes().FindNamed(fmt::format("spawnedGem_{}", levels.size() + 1))) {
+        levels.push_back(gem->GetBelow<GemParticle>()->SoundLevel);
+      }
+    }
+    return levels;
+  }
 };
 
-std::vector<int> SessionJourney::LevelsOfGemsUntil(double session_time) {
-  std::vector<int> levels;
-  while (controller().meditationTimer < session_time) {
-    app.Frames(1);
-    if (Object* gem = app.engine().scenes().FindNamed(fmt::format("spawnedGem_{}", levels.size() + 1))) {
-      levels.push_back(gem->GetBelow<GemParticle>()->SoundLevel);
-    }
-  }
-  return levels;
-}
-
 TEST_F(SessionJourney, AFirstSessionRunsToItsEnd) {
-  Open(Type::virtue);
+  OpenBy({"GoVirtues", "Meditate"});
   EXPECT_TRUE(app.Shows("HEALTH"));
   app.Tap("Shorter");
   app.Tap("Play");
@@ -83,7 +95,7 @@ TEST_F(SessionJourney, AFirstSessionRunsToItsEnd) {
 }
 
 TEST_F(SessionJourney, APauseFadesTheSoundAndHoldsTheClock) {
-  Open();
+  OpenBy({"PlayLastChakras"});
   PlayFor(14.5);
   app.Tap("PauseArea");
   EXPECT_GT(Hear(1).Rms(), -40);
@@ -106,10 +118,27 @@ TEST_F(SessionJourney, APauseFadesTheSoundAndHoldsTheClock) {
   EXPECT_GT(Hear(1).Rms(), -60) << "the back key pauses without a fade";
 }
 
+TEST_F(SessionJourney, TheBackgroundIsSilentKeepsTheTimeAndTakesNoneOfIt) {
+  OpenBy({"PlayLastChakras"});
+  PlayFor(25.5);
+  Hear(0.1);
+  app.Background();
+  EXPECT_LT(Hear(1).Click(), kNoClick);
+  EXPECT_LT(Hear(5).Peak(), -200);
+  EXPECT_THAT(HistoryLengths(), ElementsAre(25));
+  app.Wait(594.2);
+  app.Foreground();
+  EXPECT_GT(Hear(1).Rms(), -40) << "the bowl rings on where it was";
+  EXPECT_NEAR(controller().meditationTimer, 26.6, 0.1);
+  EXPECT_THAT(TakeEvents("Meditation"),
+              ElementsAre(InState("start"), InState("background"),
+                          AllOf(InState("foreground"), With("time_in_background", 600))));
+}
+
 TEST_F(SessionJourney, AReplayJoinsTheSessionBeforeIt) {
   FinishOnboarding();
   state().MeditationTimer = 60;
-  Open();
+  OpenBy({"PlayLastChakras"});
   std::vector<std::string> messages;
   for (int round = 0; round < 2; ++round) {
     app.Tap("Play");
@@ -132,7 +161,7 @@ TEST_F(SessionJourney, AReplayJoinsTheSessionBeforeIt) {
 }
 
 TEST_F(SessionJourney, GoingBackEarlyStoresNothingAndReturnsToTheSamePage) {
-  Open(Type::virtue);
+  OpenBy({"GoVirtues", "Meditate"});
   PlayFor(12.5);
   Pause();
   app.Tap("Back");
@@ -145,7 +174,7 @@ TEST_F(SessionJourney, GoingBackEarlyStoresNothingAndReturnsToTheSamePage) {
 }
 
 TEST_F(SessionJourney, ANewcomerWhoClosesEarlyKeepsTheTime) {
-  Open();
+  OpenBy({"PlayLastChakras"});
   PlayFor(45.5);
   Pause();
   app.Tap("Close");
@@ -161,7 +190,7 @@ TEST_F(SessionJourney, ANewcomerWhoClosesEarlyKeepsTheTime) {
 TEST_F(SessionJourney, AClosedSessionCanBeTakenUpAgain) {
   FinishOnboarding();
   state().MeditationTimer = 60;
-  Open();
+  OpenBy({"PlayLastChakras"});
   PlayFor(30);
   Pause();
   app.Tap("Close");
@@ -181,7 +210,7 @@ TEST_F(SessionJourney, SleepModeDarkensTheScreenAndQuitsAtTheEnd) {
   };
   state().SleepMode = true;
   state().MeditationTimer = 60;
-  Open(Type::sleep);
+  OpenBy({"DeepSleep"});
   PlayFor(8);
   EXPECT_TRUE(dark());
 
@@ -212,7 +241,7 @@ TEST_F(SessionJourney, SleepModeDarkensTheScreenAndQuitsAtTheEnd) {
 
 TEST_F(SessionJourney, TheDarkScreenDrawsNothing) {
   state().SleepMode = true;
-  Open(Type::sleep);
+  OpenBy({"DeepSleep"});
   PlayFor(1);
   render::OffscreenSurface surface({90, 195});
   render::Renderer& renderer = render::Renderer::Current();
@@ -231,8 +260,7 @@ TEST_P(SessionSound, IsEvenCleanAndNeverFallsSilent) {
   state().Intensity = GetParam();
   state().WooshSoundOn = false;
   state().MeditationTimer = 180;
-  std::ranges::fill(state().Chakras, 1);
-  Open();
+  OpenBy({"GoChakras", "Chakra0", "Chakra4", "Meditate"});
   app.Tap("Play");
   const SoundMeter session = Hear(182);
   EXPECT_LE(session.Peak(), -1);

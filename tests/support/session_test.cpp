@@ -13,7 +13,7 @@ void EmptyScene(Object& root) {
 
 }  // namespace
 
-SessionTest::SessionTest(uint64_t seed) : app({.seed = seed, .scene = EmptyScene}) {
+SessionTest::SessionTest() : app({.scene = EmptyScene}) {
   app.Frames(1);
   state().EnumScreenType = GlobalEnums::eScreenType::SceneHome;  // the start-up waits out the splash screen
   app.Wait(3);
@@ -31,6 +31,10 @@ void SessionTest::FinishOnboarding() {
 void SessionTest::Open(Type type) {
   state().SceneHomeScrollIndex = static_cast<int>(type);
   ScreenManager::Instance->ScreenChange(GlobalEnums::eScreenType::SceneMeditation);
+  ArriveAtPlay();
+}
+
+void SessionTest::ArriveAtPlay() {
   app.WaitForScene("SceneMeditation");
   if (app.Reaches("WaysContinue")) app.Tap("WaysContinue");
   WaitForControl("Play");

@@ -15,12 +15,16 @@ class SessionTest : public testing::Test {
  protected:
   using Type = GlobalEnums::eSoundSessionType;
 
-  explicit SessionTest(uint64_t seed = 1);
+  SessionTest();
+  // Starts the app as shipped, or as these options say, and runs no frame yet.
+  explicit SessionTest(DriverOptions options) : app(std::move(options)) {}
   ~SessionTest() override;
 
   void FinishOnboarding();
   // Opens the play scene, and waits for its Play button.
   void Open(Type type = Type::chakra);
+  // The same once a switch to the play scene is under way.
+  void ArriveAtPlay();
   // Presses Play, and waits until the session has run for this long.
   void PlayFor(double seconds);
   void WaitForSessionTime(double seconds);

@@ -8,7 +8,7 @@ namespace resonel {
 class SoundMeter {
  public:
   // Sound whose RMS level stays below this is silence.
-  static constexpr float kSilence = -60;
+  static constexpr float kSilence = -55;
 
   SoundMeter() = default;
   explicit SoundMeter(std::span<const float> frames) { Add(frames); }

@@ -109,9 +109,17 @@ void AddLengthSetting(Object& card, MeditationManager& session) {
                 &MeditationManager::ButtonIncreaseTimeStop);
 }
 
+// Tighter than the kit's, so that two fit side by side.
+Object& SettingRow(Object& parent, const std::string& name, char32_t glyph, std::string caption) {
+  Object& row = kit::Grow(kit::SettingRow(parent, name + "Setting", glyph, std::move(caption)));
+  row.Get<ui::Stack>()->spacing = theme::kSmallGap;
+  return row;
+}
+
 void AddPaceSetting(Object& card, TiltManager& controller) {
-  ui::Slider& pace =
-      kit::Slider(kit::Grow(kit::SettingRow(card, "PaceSetting", icons::kWaves, "Pace")), "Pace");
+  Object& row = SettingRow(card, "Pace", icons::kWaves, "Pace");
+  kit::Gap(row, theme::kSmallGap);
+  ui::Slider& pace = kit::Slider(row, "Pace");
   pace.object().Add<AnalyticsSliderEdit>();
   pace.object().Add<AnalyticsSoundDynamics>();
   controller.sliderIntensity = pace;
@@ -133,14 +141,9 @@ void RecordPresses(ui::Switch& sleep_mode, MeditationManager& session) {
 
 void AddSwitches(Object& card, MeditationManager& session) {
   Object& row = kit::Grow(ui::Row(card, "Switches", theme::kLargeGap));
-  const auto add = [&](const std::string& name, char32_t glyph, std::string caption) -> ui::Switch& {
-    Object& setting = kit::Grow(kit::SettingRow(row, name + "Setting", glyph, std::move(caption)));
-    setting.Get<ui::Stack>()->spacing = theme::kSmallGap;
-    return kit::Switch(setting, name);
-  };
   TiltManager& controller = *session._tiltManager;
-  controller.wooshToggle = add("Whoosh", icons::kWind, "Whoosh");
-  controller.sleepModeToggle = add("SleepMode", icons::kMoon, "No light");
+  controller.wooshToggle = kit::Switch(SettingRow(row, "Whoosh", icons::kWind, "Whoosh"), "Whoosh");
+  controller.sleepModeToggle = kit::Switch(SettingRow(row, "Sleep", icons::kMoon, "No light"), "SleepMode");
   RecordPresses(*controller.sleepModeToggle, session);
 }
 
@@ -178,7 +181,7 @@ void AddFinishPanel(Object& parent, MeditationManager& session) {
            Stage::kBottom);
   ui::Spacer(column);
   kit::Ornament(column);
-  session.textMessage = kit::Label(column, "Message", theme::Sized(theme::kVerse, 54));
+  session.textMessage = kit::Label(column, "Message", theme::Sized(theme::kVerse, 50));
   ui::Spacer(column, 2);
 
   Object& buttons = ui::Row(column, "Buttons", theme::kGap);

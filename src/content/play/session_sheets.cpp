@@ -51,11 +51,11 @@ void AddWaysToUse(Object& canvas, MeditationManager& session) {
 }
 
 void AddListeningAdvice(Object& canvas, MeditationManager& session) {
-  const AdviceSheet sheet =
-      AddSheet(canvas, "Advice", "For the best sound",
-               {{icons::kHeadphones, "Headphones", "Each tone sways slowly from one ear to the other."},
-                {icons::kWaves, "A gentle volume", "Just loud enough to hear a bowl die away."},
-                {icons::kMeditation, "A quiet place", "Sit or lie down where nothing will call for you."}});
+  const AdviceSheet sheet = AddSheet(
+      canvas, "Advice", "For the best sound",
+      {{icons::kHeadphones, "Headphones", "Each tone sways slowly from one ear to the other."},
+       {icons::kWaves, "A gentle volume", "Only just loud enough to follow a bowl into the silence."},
+       {icons::kMeditation, "A quiet place", "Sit or lie down where nothing will call for you."}});
   session.panelBestAudioExperience = sheet.group;
   sheet.button.clicked.Add(session, &MeditationManager::HideForBestExperiencePanel);
 }

@@ -16,8 +16,8 @@ constexpr float kModeWeights[] = {1, 0.62f, 0.42f, 0.28f, 0.18f, 0.11f, 0.07f};
 constexpr float kFastestBeats[] = {2.4f, 4, 5.5f, 7, 8, 8, 8};
 constexpr float kSlowestBeat = 0.35f;
 
-// The fundamental has fallen by 22 dB when the recipe's release takes over, at 70 % of its length.
-constexpr float kDecayPerLength = 1.9f;
+// The fundamental has fallen by some 22 dB when the recipe's release takes over.
+constexpr float kDecayPerLength = 2.1f;
 // A mode at three times the frequency rings not quite half as long.
 constexpr float kDampingExponent = 0.72f;
 
