@@ -4,6 +4,8 @@
 
 namespace resonel {
 
+void Input::Push(const InputEvent& event) { queued_.push_back(event); }
+
 void Input::BeginFrame() {
   events_.swap(queued_);
   queued_.clear();

@@ -58,7 +58,7 @@ struct Touch {
 class Input {
  public:
   // Queues an event for the next frame.
-  void Push(InputEvent event) { queued_.push_back(std::move(event)); }
+  void Push(const InputEvent& event);
   void BeginFrame();
 
   std::span<const InputEvent> events() const { return events_; }
