@@ -14,21 +14,27 @@ drive() {
     grep '"ok":false'
 }
 
-to_home=$'wait 5\ntap Continue\nwait 2'
-drive 03 <<<"$to_home"$'\ntap DeepSleep\nwait 2\ntap WaysContinue\nwait 2\ntap Play\nwait 130\ntap FinishClose\nwait 2'
-day=4
-for longer in 0.6 0.5 0.4 0 0.5 0.4; do
-  drive "0$day" <<END
+drive 02 <<END
+account someone@example.org
 wait 5
-tap Continue
+drag WelcomePages -200 0 0.1
 wait 1
-$([ $day -lt 6 ] || echo $'tap SignInLater\nwait 1')
-tap DeepSleep
+drag WelcomePages -200 0 0.1
+wait 1
+link signUp
+wait 1
+tap SignInGoogle
 wait 3
-hold $([ $((day % 3)) = 0 ] && echo Shorter || echo Longer) $longer
-tap Play
-wait 1800
 END
+
+to_home=$'wait 5\ntap Continue\nwait 2'
+day=3
+for minutes in 8 14 11 20 16 24 18; do
+  {
+    printf '%s\n' "$to_home" 'tap DeepSleep' 'wait 3'
+    printf '%s\n' 'tap WaysContinue' 'wait 1'
+    printf '%s\n' 'hold Longer 1.2' 'tap Play' "wait $((minutes * 60))"
+  } | drive "0$day"
   day=$((day + 1))
 done
 
@@ -51,8 +57,12 @@ tap TabChakras
 wait 1
 tap Meditate
 wait 3
+tap WaysContinue
+wait 1
+hold Shorter 3
+hold Longer 0.8
 tap Play
-wait ${MOMENT:-5.2}
+wait 7.3
 shot $folder/3.png
 END
 convert "$folder"/[1-4].png -background none -splice 16x0 +append -chop 16x0 -strip "$root/docs/screenshots.png"
