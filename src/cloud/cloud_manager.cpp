@@ -90,6 +90,18 @@ void CloudManager::OnDestroy() {
 
 Task<CloudManager::MaybeUser> CloudManager::Initialize(bool firstSignIn, bool wasAnonymous) {
   Log::Info("CloudManager/Initialize firstSignIn [{}], wasAnonymous [{}]", firstSignIn, wasAnonymous);
+  // Runs take turns: they share the probes, and one account's result must not pass for the next one's.
+  const TaskSource<> own_turn;
+  const Task<> earlier = std::exchange(last_turn_, own_turn.task());
+  if (earlier) co_await earlier;
+  const Task<MaybeUser> run = RunInitialization(firstSignIn, wasAnonymous);
+  const TaskEnd end = run.Settled();
+  co_await end;
+  own_turn.Complete();
+  co_return run.Result();
+}
+
+Task<CloudManager::MaybeUser> CloudManager::RunInitialization(bool firstSignIn, bool wasAnonymous) {
   IsInitialized = false;
   const bool hasLocalRecord = TakeLocalRecord();
 

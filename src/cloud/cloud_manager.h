@@ -198,6 +198,7 @@ class CloudManager : public Component {
   void ReportJsonError(const std::string& text);
 
   // Start-up
+  Task<MaybeUser> RunInitialization(bool firstSignIn, bool wasAnonymous);
   bool TakeLocalRecord();
   void ReportBootstrapFailure(const AnyTask& bootstrap);
   Task<> InitializeSignedIn(bool firstSignIn, bool wasAnonymous);
@@ -229,8 +230,7 @@ class CloudManager : public Component {
   Task<bool> SendWholeRecord();
   void StampRoot(platform::Json& childUpdates);
   void KeepHistoryRecord(const std::string& key, const HistoryRecord& historyRecord);
-  Task<bool> WriteHistoryRecord(std::string key);
-  void MarkHistoryChanged();
+  Task<bool> WriteHistoryRecord(std::string key, HistoryRecord historyRecord);
   Task<> WriteOnboardingRow(int id, std::string value);
 
   // Listeners
@@ -300,6 +300,7 @@ class CloudManager : public Component {
   RoutineHandle existence_check_;
 
   std::shared_ptr<DeliveryLedger> ledger_;  // a new one for each Initialize
+  Task<> last_turn_;
   bool local_record_taken_ = false;
   bool deleting_ = false;  // nothing is uploaded or saved; stays set after a deletion
   int _lastTestRandomMinutesAdd = 1500;

@@ -87,8 +87,8 @@ void CloudManager::DeleteDeviceData() {
 // Some of the cloud's data may be gone although the player keeps it, so the next upload restores it all.
 void CloudManager::FailDeletion() {
   deleting_ = false;
-  ledger_->CompareHistory(LiveRecord().history, History());
-  MarkHistoryChanged();
+  for (const auto& [key, record] : LiveRecord().history.HistoryRecords)
+    ledger_->MarkUnsent(key, LiveRecord());
   LiveRecord().playerStats.oTimeStampUpdate();
   LiveRecord().messaging.oTimeStampUpdate();
   ShowNextDialog("Data deletation failed.",

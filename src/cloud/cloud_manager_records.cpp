@@ -46,7 +46,7 @@ Task<std::string> CloudManager::InsertHistoryRecord(HistoryRecord historyRecord)
 Task<bool> CloudManager::UpdateHistoryRecord(std::string key, HistoryRecord historyRecord) {
   KeepHistoryRecord(key, historyRecord);
   if (!IsInitialized) co_return false;
-  const Task<bool> write = WriteHistoryRecord(std::move(key));
+  const Task<bool> write = WriteHistoryRecord(std::move(key), std::move(historyRecord));
   co_return co_await write;
 }
 
@@ -60,38 +60,28 @@ Task<std::string> CloudManager::InsertHistoryRecord__(HistoryRecord historyRecor
 
 Task<bool> CloudManager::UpdateHistoryRecord__(std::string key, HistoryRecord historyRecord) {
   KeepHistoryRecord(key, historyRecord);
-  return WriteHistoryRecord(std::move(key));
+  return WriteHistoryRecord(std::move(key), std::move(historyRecord));
 }
 
 // The file is written at once: there may be no pause between this moment and a crash.
 void CloudManager::KeepHistoryRecord(const std::string& key, const HistoryRecord& historyRecord) {
   LiveRecord().history.HistoryRecords.Set(key, historyRecord);
-  ledger_->MarkUnsent(key);
-  if (!IsInitialized) MarkHistoryChanged();
+  if (!IsInitialized) ledger_->MarkUnsent(key, LiveRecord());
   if (local_record_taken_) SavePlayerDataLocalSerialized(LiveRecord());
 }
 
-void CloudManager::MarkHistoryChanged() {
-  LiveRecord().history.oTimeStampUpdate();
-  LiveRecord().oTimeStampUpdate();
-}
-
-Task<bool> CloudManager::WriteHistoryRecord(std::string key) {
-  const std::shared_ptr<DeliveryLedger> ledger = ledger_;
-  DeliveryLedger::Parcel parcel;
-  const Json& record =
-      parcel.history_records.Set(key, ToJson(*LiveRecord().history.HistoryRecords.Find(key)));
-  try {
-    if (deleting_) throw TaskCancelled();
-    const Task<> write = _userReference.Child(kHistoryRecordsPath).Child(key).Set(record);
-    co_await write;
-  } catch (const std::exception& error) {
-    Log::Error("CloudManager/WriteHistoryRecord failed, and is left to the next upload: {}", error.what());
-    MarkHistoryChanged();
+Task<bool> CloudManager::WriteHistoryRecord(std::string key, HistoryRecord historyRecord) {
+  const std::string account = _player_key;
+  Json update;
+  update.Set("hi", nullptr).Set("HR", nullptr).Set(key, ToJson(historyRecord));
+  const Task<> write = Send(std::move(update));
+  const TaskEnd end = write.Settled();
+  co_await end;
+  if (!write.Completed()) {
+    Log::Error("WriteHistoryRecord failed, and is left to the next upload: {}", write.ErrorMessage());
     co_return false;
   }
-  ledger->Delivered(parcel, LiveRecord());
-  if (ledger == ledger_) UpdateChildData(kHistoryStampPath, platform::ServerTimestamp(), false);
+  if (account == _player_key) UpdateChildData(kHistoryStampPath, platform::ServerTimestamp(), false);
   co_return true;
 }
 

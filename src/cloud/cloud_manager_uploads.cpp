@@ -27,7 +27,7 @@ void SpreadHistory(Json& update) {
   if (!update["hi"].IsObject()) return;
   const Json history = update["hi"];
   update.AsObject().Erase("hi");
-  update.Set("hi/TS", history["TS"]);
+  if (const Json* stamp = history.Find("TS")) update.Set("hi/TS", *stamp);
   if (IsEmpty(history["HR"])) return;
   for (const auto& [key, record] : history["HR"].AsObject()) update.Set("hi/HR/" + key, record);
 }
@@ -38,12 +38,16 @@ void SpreadHistory(Json& update) {
 Task<> CloudManager::Send(Json childUpdates) {
   if (deleting_) throw TaskCancelled();
   const std::shared_ptr<DeliveryLedger> ledger = ledger_;  // the account may change before the answer
-  const DeliveryLedger::Parcel parcel = DeliveryLedger::Dispatch(childUpdates, LiveRecord());
+  const DeliveryLedger::Parcel parcel = ledger->Dispatch(childUpdates, LiveRecord());
   SpreadHistory(childUpdates);
-  const Task<> write = _userReference.Update(childUpdates);
-  co_await write;
-
-  ledger->Delivered(parcel, LiveRecord());
+  try {
+    const Task<> write = _userReference.Update(childUpdates);
+    co_await write;
+  } catch (const std::exception&) {
+    ledger->Refused(parcel, LiveRecord());
+    throw;
+  }
+  ledger->Delivered(parcel);
   // The listeners may have heard the new stamps before this answer came.
   for (const auto& [which, stamp] : parcel.placeholders) Adopt(which);
 }

@@ -5,17 +5,17 @@
 namespace resonel {
 namespace {
 
-// The key under which an update carries the changes that this stamp marks.
-const char* CarrierOf(SyncedStamp which) {
+// Whether the update holds all the changes that this stamp marks.
+bool Carries(const platform::Json& update, SyncedStamp which) {
   switch (which) {
     case SyncedStamp::Root:
-      return "TS";
+      return update.Find("TS");
     case SyncedStamp::History:
-      return "hi";
+      return update["hi"].Find("TS");
     case SyncedStamp::Messaging:
-      return "me";
+      return update.Find("me");
     default:
-      return "ps";
+      return update.Find("ps");
   }
 }
 
@@ -38,11 +38,17 @@ Stamp& StampOf(PlayerData& record, SyncedStamp which) {
   }
 }
 
+void DeliveryLedger::MarkUnsent(const std::string& key, PlayerData& live) {
+  unsent_history_.insert(key);
+  live.history.oTimeStampUpdate();
+  live.oTimeStampUpdate();
+}
+
 void DeliveryLedger::CompareHistory(const History& live, const History& cloud) {
   unsent_history_.clear();
   for (const auto& [key, record] : live.HistoryRecords) {
     const HistoryRecord* held = cloud.HistoryRecords.Find(key);
-    if (!held || held->LenghtInSeconds != record.LenghtInSeconds) MarkUnsent(key);
+    if (!held || held->LenghtInSeconds != record.LenghtInSeconds) unsent_history_.insert(key);
   }
 }
 
@@ -57,21 +63,25 @@ History DeliveryLedger::UnsentPart(const History& live) const {
 
 DeliveryLedger::Parcel DeliveryLedger::Dispatch(const platform::Json& update, PlayerData& live) {
   Parcel parcel{{}, update["hi"]["HR"]};
+  std::erase_if(unsent_history_, [&](const std::string& key) { return parcel.history_records.Find(key); });
   for (const SyncedStamp which : kSyncedStamps) {
     Stamp& stamp = StampOf(live, which);
-    if (!update.Find(CarrierOf(which)) || !stamp.IsPlaceholder()) continue;
+    if (!Carries(update, which) || !stamp.IsPlaceholder()) continue;
     stamp = Stamp(Stamp::ServerTime{});
     parcel.placeholders.emplace_back(which, stamp);
   }
   return parcel;
 }
 
-void DeliveryLedger::Delivered(const Parcel& parcel, const PlayerData& live) {
+void DeliveryLedger::Delivered(const Parcel& parcel) {
   for (const auto& [which, stamp] : parcel.placeholders) lines_[Index(which)].delivered = stamp;
-  std::erase_if(unsent_history_, [&](const std::string& key) {
-    const HistoryRecord* record = live.history.HistoryRecords.Find(key);
-    return record && parcel.history_records[key] == ToJson(*record);
-  });
+}
+
+void DeliveryLedger::Refused(const Parcel& parcel, PlayerData& live) {
+  for (const auto& [key, record] : live.history.HistoryRecords) {
+    const platform::Json* carried = parcel.history_records.Find(key);
+    if (carried && *carried == ToJson(record)) MarkUnsent(key, live);
+  }
 }
 
 bool DeliveryLedger::Adopt(SyncedStamp which, PlayerData& live) const {

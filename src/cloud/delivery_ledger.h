@@ -34,7 +34,8 @@ class DeliveryLedger {
 
   // ---- History records
 
-  void MarkUnsent(const std::string& key) { unsent_history_.insert(key); }
+  // Leaves the record to the next upload of the history section.
+  void MarkUnsent(const std::string& key, PlayerData& live);
   // Of the live records, exactly those are unsent that `cloud` does not hold as they are.
   void CompareHistory(const History& live, const History& cloud);
   bool HasUnsentHistory() const { return !unsent_history_.empty(); }
@@ -44,9 +45,12 @@ class DeliveryLedger {
 
   // ---- Writes
 
-  // `update` has just been built from `live`.
-  static Parcel Dispatch(const platform::Json& update, PlayerData& live);
-  void Delivered(const Parcel& parcel, const PlayerData& live);
+  // `update` has just been built from `live`. Its history records count as sent from here on: the outbox
+  // keeps them, and a second copy could arrive after another device has extended the first.
+  Parcel Dispatch(const platform::Json& update, PlayerData& live);
+  void Delivered(const Parcel& parcel);
+  // Marks the history records as changed again, unless a later write has taken their place.
+  void Refused(const Parcel& parcel, PlayerData& live);
 
   // ---- The server's stamps
 

@@ -1,0 +1,70 @@
+#include "platform/files/file_system.h"
+#include "support/cloud_test.h"
+#include "support/faulty_file_system.h"
+
+namespace resonel {
+namespace {
+
+using platform::FileSystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class LocalFiles : public CloudTest {
+ protected:
+  std::filesystem::path File(const char* name) const { return FolderOf(kPhone) / name; }
+};
+
+TEST_F(LocalFiles, TheSaveTimeIsTheServersOrElseTheDevices) {
+  Launch();
+  PlayerData data;
+  cloud().SavePlayerDataLocalSerialized(data);
+  EXPECT_EQ(data.lTimeStampLast, Time::Utc().time_since_epoch() / std::chrono::milliseconds(1));
+
+  data.oTimeStamp = Stamp::At(1'700'000'000'000);
+  cloud().SavePlayerDataLocalSerialized(data);
+  EXPECT_EQ(cloud().LoadPlayerDataLocalSerialized()->lTimeStampLast, 1'700'000'000'000);
+}
+
+TEST_F(LocalFiles, ASaveThatIsCutShortAtAnyStepLeavesAWholeRecord) {
+  Launch();
+  const auto disk = std::make_shared<FaultyFileSystem>();
+  app().engine().Provide<FileSystem>(disk);
+  for (int step = 0; step == 0 || disk->struck(); ++step) {
+    SCOPED_TRACE(step);
+    disk->Recover();
+    record().name = "old";
+    cloud().SavePlayerDataLocalSerialized(record());
+
+    disk->Arm(FaultyFileSystem::Fault::PowerCutLosingRenames, step);
+    record().name = "new";
+    cloud().SavePlayerDataLocalSerialized(record());
+    EXPECT_THAT(app().TakeErrors(), SizeIs(disk->struck()));
+    ASSERT_TRUE(cloud().LoadPlayerDataLocalSerialized());
+    EXPECT_EQ(cloud().LoadPlayerDataLocalSerialized()->name, disk->struck() ? "old" : "new");
+  }
+}
+
+TEST_F(LocalFiles, AnUnreadableRecordIsSetAsideBeforeItIsOverwritten) {
+  Launch();
+  cloud().SaveMessagesLocalSerialized(GameState::Instance->MessageList);
+  const std::string foreign = Service<FileSystem>().Read(File("playermsg.dat")).value();
+  Service<FileSystem>().Replace(File("playerdata.dat"), foreign);
+
+  Launch();
+  EXPECT_THAT(app().TakeErrors(), ElementsAre(HasSubstr("playerdata.dat")));
+  EXPECT_EQ(Service<FileSystem>().Read(File("playerdata.dat.unreadable")), foreign);
+  EXPECT_TRUE(cloud().LoadPlayerDataLocalSerialized());
+}
+
+TEST_F(LocalFiles, StoredTextsReplaceTheBuiltInOnesOnlyWhenTheyAreNewer) {
+  for (const auto& [age, count] : {std::pair{std::chrono::days(1), 1u}, {std::chrono::days(2001), 12u}}) {
+    Launch();
+    cloud().SaveMessagesLocalSerialized({DateTime::Now() - age, {{0, "Stored"}}});
+    Launch();
+    EXPECT_THAT(GameState::Instance->MessageList.list, SizeIs(count));
+  }
+}
+
+}  // namespace
+}  // namespace resonel

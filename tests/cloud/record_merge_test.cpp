@@ -1,0 +1,141 @@
+#include "cloud/record_merge.h"
+
+#include <gmock/gmock.h>
+
+namespace resonel::record_merge {
+namespace {
+
+using enum eOnboardingState;
+using testing::ElementsAre;
+
+HistoryRecord Session(int64_t end, int length) {
+  HistoryRecord session;
+  session.oTimeStamp = Stamp::At(end);
+  session.LenghtInSeconds = length;
+  return session;
+}
+
+Stamp StampAt(int64_t time) { return time ? Stamp::At(time) : Stamp::Placeholder(); }
+
+class RecordMerge : public testing::Test {
+ protected:
+  RecordMerge() { Reset(); }
+
+  // Two copies that agree, and that the cloud has confirmed at 100.
+  void Reset() {
+    server = {};
+    server.history.oTimeStamp = server.messaging.oTimeStamp = server.playerStats.oTimeStamp = Stamp::At(100);
+    local = server;
+    jobs.clear();
+  }
+  void Merge(bool localIsOlder = false) {
+    MergeCopies(server, local, localIsOlder, [this](const char* job) { jobs.push_back(job); });
+  }
+
+  PlayerData server, local;
+  std::vector<std::string> jobs;
+};
+
+TEST_F(RecordMerge, ARecordUnderOneKeyNeverGetsShorter) {
+  const struct {
+    const char* local_is;
+    int64_t local_end;
+    int local_length;
+    int64_t end;
+    int length;
+  } cases[] = {{"the same", 5000, 60, 5000, 60},
+               {"later and longer", 6000, 90, 6000, 90},
+               {"later but shorter", 6000, 30, 5000, 60},
+               {"earlier and shorter", 4000, 30, 5000, 60},
+               {"earlier but longer", 4000, 90, 5000, 90}};
+  for (const auto& [local_is, local_end, local_length, end, length] : cases) {
+    SCOPED_TRACE(local_is);
+    Reset();
+    server.history.HistoryRecords["k"] = Session(5000, 60);
+    local.history.HistoryRecords["k"] = Session(local_end, local_length);
+    Merge();
+    EXPECT_EQ(server.history.HistoryRecords["k"].lTimeStamp(), end);
+    EXPECT_EQ(server.history.HistoryRecords["k"].LenghtInSeconds, length);
+    EXPECT_EQ(server.history.oTimeStamp.IsPlaceholder(), length != 60);
+  }
+}
+
+TEST_F(RecordMerge, TheNewerCopyNamesThePlayerUnlessItsTextIsEmpty) {
+  for (const bool localIsOlder : {true, false}) {
+    Reset();
+    server.email = "cloud@example.org";
+    local.email = "local@example.org";
+    (localIsOlder ? local : server).name = "Ada";
+    Merge(localIsOlder);
+    EXPECT_EQ(server.email, localIsOlder ? "cloud@example.org" : "local@example.org");
+    EXPECT_EQ(server.name, "Ada");
+  }
+}
+
+TEST_F(RecordMerge, TheLocalAffirmationWinsWhenItIsLaterOrUnsent) {
+  const struct {
+    int64_t local_stamp;
+    std::string local_text, merged;
+  } cases[] = {{200, "local", "local"}, {0, "local", "local"}, {200, "", "cloud"}, {100, "local", "cloud"}};
+  for (const auto& [local_stamp, local_text, merged] : cases) {
+    SCOPED_TRACE(local_stamp);
+    Reset();
+    server.messaging.Value = "cloud";
+    local.messaging.Value = local_text;
+    local.messaging.oTimeStamp = StampAt(local_stamp);
+    Merge();
+    EXPECT_EQ(server.messaging.Value, merged);
+    EXPECT_EQ(jobs.size(), merged != local_text ? 1u : 0u);
+  }
+}
+
+TEST_F(RecordMerge, OnlyADeviceWithAScheduleHasASayOnTheReminderSwitch) {
+  server.messaging.Active = true;
+  local.messaging.oTimeStampUpdate();
+  Merge();
+  EXPECT_TRUE(server.messaging.Active);
+
+  local.messaging.SetReminderDates({{8, 30, std::vector<bool>(7, true)}});
+  Merge();
+  EXPECT_FALSE(server.messaging.Active);
+  EXPECT_EQ(server.messaging.ReminderDates(), local.messaging.ReminderDates());
+}
+
+TEST_F(RecordMerge, StatisticsAreMergedOnlyWhenTheirStampsDiffer) {
+  const struct {
+    int64_t local_stamp;
+    int total;
+    bool takes_review, takes_log;
+  } cases[] = {
+      {100, 600, false, false}, {200, 900, true, true}, {50, 900, false, false}, {0, 900, false, true}};
+  for (const auto& [local_stamp, total, takes_review, takes_log] : cases) {
+    SCOPED_TRACE(local_stamp);
+    Reset();
+    server.playerStats.MeditationTimeTotal = 600;
+    local.playerStats.oTimeStamp = StampAt(local_stamp);
+    local.playerStats.MeditationTimeTotal = 900;
+    local.playerStats.AppVersion = 3430;
+    local.playerStats.IsReviewSubmitedProbably = true;
+    local.playerStats.OnboardingHistory = {SceneWelcome};
+    Merge();
+    EXPECT_EQ(server.playerStats.MeditationTimeTotal, total);
+    EXPECT_EQ(server.playerStats.IsReviewSubmitedProbably, takes_review);
+    EXPECT_EQ(server.playerStats.OnboardingHistory.size(), takes_log ? 1u : 0u);
+    EXPECT_EQ(server.playerStats.AppVersion, 0);
+  }
+}
+
+TEST_F(RecordMerge, AFinishedOnboardingIsKeptWhicheverCopyHasIt) {
+  server.playerStats.OnboardingHistory = {SceneWelcome};
+  local.playerStats.OnboardingHistory = {FinishedAsOldUser};
+  local.playerStats.oTimeStamp = Stamp::At(50);
+  Merge();
+  EXPECT_THAT(jobs, ElementsAre("IsOnboardingFinished change"));
+
+  local.playerStats.OnboardingHistory = {SceneHome};
+  Merge();
+  EXPECT_THAT(server.playerStats.OnboardingHistory, ElementsAre(FinishedAsOldUser));
+}
+
+}  // namespace
+}  // namespace resonel::record_merge

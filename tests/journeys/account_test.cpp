@@ -1,0 +1,326 @@
+// The start-up and the player's record on the shipped scenes, from the first start to the deletion.
+
+#include "platform/files/file_system.h"
+#include "support/cloud_test.h"
+
+namespace resonel {
+namespace {
+
+using platform::Json;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+class Account : public CloudTest {
+ protected:
+  static constexpr double kFade = 0.7;
+
+  Account() { options.scene = nullptr; }
+
+  // Once it is within reach.
+  void Press(const std::string& control) {
+    app().WaitUntil([&] { return app().Reaches(control); }, 90);
+    app().Wait(kFade);
+    app().Tap(control);
+    app().Wait(kFade);
+  }
+  void Follow(const std::string& link) {
+    app().Wait(kFade);
+    while (app().Reaches("NextPage")) Press("NextPage");
+    app().Wait(1);
+    app().TapLink(link);
+  }
+  void StartSession() {
+    Press("Continue");
+    if (app().Reaches("SignInLater")) Press("SignInLater");
+    Press("DeepSleep");
+    app().WaitUntil([&] { return app().Reaches("WaysContinue") || app().Reaches("Play"); });
+    if (app().Reaches("WaysContinue")) Press("WaysContinue");
+    Press("Play");
+  }
+  // From the welcome scene to the end of a session of one minute.
+  void PlaySession() {
+    GameState::Instance->MeditationTimer = 60;
+    StartSession();
+    app().WaitUntil([&] { return app().Reaches("FinishClose") || app().Reaches("FinishBack"); }, 90);
+    app().Wait(1);
+  }
+  void SignInThroughThePanel() {
+    app().SetAccount(kEmail);
+    Follow("signUp");
+    Press("SignInGoogle");
+    Press("DialogOk");
+  }
+  void AnnounceVersion(int version, const char* type) {
+    app().SetRemoteConfig("app_version_google",
+                          fmt::format("{{'active':'true','value':'{}','type':'{}'}}", version, type));
+  }
+};
+
+TEST_F(Account, AFirstSessionMakesAnAccountAndIsThereAfterARestart) {
+  Launch();
+  EXPECT_EQ(new_cloud_user, true);
+  EXPECT_EQ(app().Cloud(), nullptr);
+  EXPECT_EQ(record().playerStats.AppVersion, 3430);
+  PlaySession();
+  const Lengths history = LocalHistory();
+  ASSERT_THAT(history, SizeIs(1));
+  EXPECT_EQ(CloudHistory(), history);
+  EXPECT_THAT(app().TakeErrors(), IsEmpty());
+
+  Relaunch();
+  EXPECT_EQ(new_cloud_user, false);
+  EXPECT_EQ(LocalHistory(), history);
+  EXPECT_EQ(app().Cloud()["ps"]["M"], 60);
+  EXPECT_TRUE(record().playerStats.IsAnonymous());
+  EXPECT_THAT(app().TakeErrors(), IsEmpty());
+}
+
+TEST_F(Account, ClosingTheWindowInAFirstSessionKeepsItsTime) {
+  Launch();
+  StartSession();
+  app().Wait(25);
+  Relaunch();
+  ASSERT_THAT(LocalHistory(), SizeIs(1));
+  EXPECT_NEAR(LocalHistory().begin()->second, 25, 2);
+  EXPECT_NEAR(record().playerStats.MeditationTimeTotal, 25, 2);
+}
+
+TEST_F(Account, AReinstallGetsTheRecordBackWithTheSignIn) {
+  Launch();
+  SignInThroughThePanel();
+  const Lengths history{{Meditate(600), 600}};
+  app().Quit();
+
+  for (const bool sign_in_is_kept : {true, false}) {
+    SCOPED_TRACE(sign_in_is_kept);
+    Kill();
+    std::filesystem::remove_all(sign_in_is_kept ? FolderOf(kPhone) / "playerdata.dat" : FolderOf(kPhone));
+    Launch();
+    if (!sign_in_is_kept) SignInThroughThePanel();
+    EXPECT_EQ(LocalHistory(), history);
+    EXPECT_EQ(cloud().LoadPlayerDataLocalSerialized()->playerStats.MeditationTimeTotal, 600);
+  }
+}
+
+TEST_F(Account, AnAnonymousRecordIsAddedToTheGoogleAccountsAndBothDevicesGetTheSum) {
+  Launch(kTablet);
+  SignInThroughThePanel();
+  Lengths all{{Meditate(1200), 1200}};
+
+  Relaunch(kPhone);
+  SignInAnonymously();
+  all[Meditate(600)] = 600;
+  SignInThroughThePanel();
+  EXPECT_THAT(app().TakeEventLines("CloudMergeAnonymous"), ElementsAre(HasSubstr("success")));
+
+  for (const Gadget gadget : {kPhone, kTablet}) {
+    Relaunch(gadget);
+    EXPECT_EQ(LocalHistory(), all);
+    EXPECT_EQ(CloudHistory(), all);
+    EXPECT_EQ(record().playerStats.MeditationTimeTotal, 1800);
+  }
+}
+
+TEST_F(Account, TwoDevicesTakeTurnsAndEachGetsTheOthersSessionsAndAffirmation) {
+  for (const Gadget gadget : {kPhone, kTablet}) {
+    Launch(gadget);
+    SignInThroughThePanel();
+    app().Quit();
+  }
+  std::string affirmation;
+  for (const Gadget gadget : {kPhone, kTablet, kPhone}) {
+    Relaunch(gadget);
+    EXPECT_EQ(record().messaging.Value, affirmation);
+    PlaySession();
+    Press(app().Reaches("FinishClose") ? "FinishClose" : "FinishBack");
+    Press("EditAffirmation");
+    app().Type(affirmation += "Om ");
+    app().Wait(1);
+  }
+  Relaunch(kTablet);
+  EXPECT_THAT(LocalHistory(), SizeIs(3));
+  EXPECT_EQ(record().playerStats.MeditationTimeTotal, 180);
+  EXPECT_EQ(record().messaging.Value, affirmation);
+}
+
+TEST_F(Account, AnOfflineOrSlowStartGoesOnWithTheLocalRecordAndTheNextOneReconciles) {
+  Launch();
+  SignInThroughThePanel();
+  Lengths all;
+  for (const bool offline : {true, false}) {
+    SCOPED_TRACE(offline);
+    Relaunch(kTablet);
+    if (offline) SignInThroughThePanel();
+    all[Meditate(300)] = 300;
+    app().Quit();
+
+    Open(kPhone).SetNetwork(!offline);
+    app().SetLatency(offline ? 0 : 6);
+    Start();
+    EXPECT_LT(Time::Real(), 9);
+    PlaySession();
+    all.merge(LocalHistory());
+
+    Relaunch(kPhone);
+    EXPECT_THAT(all, SizeIs(offline ? 2 : 4));
+    EXPECT_EQ(LocalHistory(), all);
+    EXPECT_EQ(CloudHistory(), all);
+  }
+}
+
+TEST_F(Account, AForcedUpdateBlocksTheAppAndBothOfItsButtonsQuit) {
+  Launch();
+  GameState::Instance->MeditationTimer = 900;
+  app().Quit();
+  gap_between_runs = std::chrono::hours(3);
+
+  for (const bool update : {true, false}) {
+    Open();
+    AnnounceVersion(3431, "must");
+    app().WaitUntil([&] { return app().Shows("To use this app please update to the last version"); });
+    Press(update ? "DialogOk" : "DialogCancel");
+    EXPECT_FALSE(app().running());
+    EXPECT_FALSE(new_cloud_user);
+    EXPECT_THAT(app().device().opened, SizeIs(update));
+    EXPECT_THAT(app().TakeEventLines("Application"),
+                ElementsAre(HasSubstr(update ? "app_update_start" : "app_update_quit"),
+                            HasSubstr(R"("quit")"), HasSubstr("background")));
+    EXPECT_EQ(app().StoredSettings()["MeditationTimer"], 900);
+  }
+
+  Open();
+  AnnounceVersion(3430, "must");
+  Start();
+  EXPECT_FALSE(app().Shows("New version"));
+}
+
+TEST_F(Account, AForcedUpdateIsAlsoFoundOnceTheNetworkIsBack) {
+  Open().SetNetwork(false);
+  AnnounceVersion(3431, "must");
+  app().WaitUntil([&] { return app().Shows("Resonel is designed to work offline."); });
+  app().SetNetwork(true);
+  app().Wait(8);
+  EXPECT_TRUE(app().Shows("To use this app please update"));
+  EXPECT_FALSE(new_cloud_user);
+}
+
+TEST_F(Account, ARecommendedUpdateCanBePutOff) {
+  Open();
+  AnnounceVersion(3431, "option");
+  Start();
+  EXPECT_TRUE(app().Shows("We recommend that you update to the last version"));
+  Press("DialogCancel");
+  EXPECT_THAT(app().TakeEventLines("Application"), ElementsAre(HasSubstr("app_update_cancel")));
+  Press("Continue");
+  app().WaitForScene("SceneHome");
+}
+
+TEST_F(Account, APauseAtAnyMomentOfTheStartLosesNeitherSettingsNorRecord) {
+  Launch();
+  SignInAnonymously();
+  const Lengths history{{Meditate(600), 600}};
+  GameState::Instance->MeditationTimer = 900;
+  app().Quit();
+  for (const int frames : {1, 2, 5, 20, 40, 80}) {
+    SCOPED_TRACE(frames);
+    Open().SetLatency(0.3);
+    app().Frames(frames);
+    app().Quit();
+    EXPECT_EQ(app().StoredSettings()["MeditationTimer"], 900);
+    EXPECT_EQ(LocalHistory(), history);
+    EXPECT_EQ(app().Cloud()["ps"]["M"], 600);
+  }
+}
+
+TEST_F(Account, ThePauseReportsThisRunsMeditationAndTheTimeAway) {
+  Launch();
+  Meditate(600);
+  Relaunch();
+  Meditate(45);
+  app().TakeEvents();
+  app().Background();
+  app().Wait(30);
+  app().Foreground();
+  EXPECT_THAT(app().TakeEventLines("Application"), ElementsAre(HasSubstr(R"("meditation_time_session":45,)"),
+                                                               HasSubstr(R"("time_in_background":30)")));
+}
+
+TEST_F(Account, AnOldRecordIsMigratedOnceAndOnlyWithTheNetwork) {
+  const auto migrations = [] {
+    return std::ranges::count(record().playerStats.OnboardingHistory, eOnboardingState::FinishedAsOldUser);
+  };
+  const auto leave_as_version = [this](int version) {
+    record().playerStats.AppVersion = version;
+    record().playerStats.oTimeStampUpdate();
+    app().Quit();
+  };
+  Launch();
+  SignInThroughThePanel();
+  leave_as_version(3300);
+  Launch();
+  EXPECT_EQ(migrations(), 0);
+
+  leave_as_version(3299);
+  Open().SetNetwork(false);
+  app().Wait(10);
+  EXPECT_TRUE(app().Shows("Resonel is designed to work offline."));
+  EXPECT_FALSE(new_cloud_user);
+  app().SetNetwork(true);
+  Start();
+  EXPECT_EQ(migrations(), 1);
+
+  leave_as_version(3299);
+  Launch();
+  EXPECT_EQ(migrations(), 1);
+  EXPECT_EQ(app().Cloud()["ps"]["V"], 3430);
+  EXPECT_EQ(app().Cloud()["ps"]["OH"].AsArray().back(), 49);
+}
+
+TEST_F(Account, WhatWasDeletedStaysDeleted) {
+  constexpr char kSecret[] = "I am braver than I think";
+  Launch();
+  SignInThroughThePanel();
+  const std::string node = UserNode();
+  Meditate(600);
+  record().messaging.Value = kSecret;
+  record().messaging.oTimeStampUpdate();
+  cloud().SaveMessagesLocalSerialized(GameState::Instance->MessageList);
+  Relaunch();
+  auto& files = Service<platform::FileSystem>();
+  files.KeepUnreadable(FolderOf(kPhone) / "playerdata.dat", kSecret);
+
+  Follow("deleteAcc");
+  Press("DialogInput");
+  app().Type("delete permanently");
+  Press("DialogOk");
+  app().WaitUntil([&] { return app().Shows("User data deleted."); });
+  app().Background();
+  app().Foreground();
+  Press("DialogOk");
+  EXPECT_FALSE(app().running());
+
+  const Json left = app().Node(node);
+  EXPECT_THAT((std::vector{left["hi"], left["me"], left["ps"]["OH"]}), Each(Json()));
+  EXPECT_THAT((std::vector{left["ps"]["M"], left["ps"]["UST"]}), Each(Json(0)));
+  EXPECT_EQ(left["email"], kEmail);
+  EXPECT_EQ(app().StoredSettings().Dump(), "{}");
+  EXPECT_TRUE(files.Exists(FolderOf(kPhone) / "playermsg.dat"));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(FolderOf(kPhone))) {
+    EXPECT_THAT(entry.path().string(), Not(HasSubstr("playerdata")));
+    if (!entry.is_regular_file()) continue;
+    EXPECT_EQ(files.Read(entry)->find(kSecret), std::string::npos) << entry;
+  }
+
+  Launch();
+  EXPECT_EQ(new_cloud_user, true);
+  SignInThroughThePanel();
+  EXPECT_THAT(LocalHistory(), IsEmpty());
+  EXPECT_EQ(record().playerStats.MeditationTimeTotal, 0);
+}
+
+}  // namespace
+}  // namespace resonel
