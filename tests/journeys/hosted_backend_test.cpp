@@ -1,0 +1,58 @@
+#include "screens/charts/graph_chart_meditation_log.h"
+#include "screens/charts/line_chart.h"
+#include "support/private_postgres.h"
+#include "support/server_process.h"
+#include "support/test_issuer.h"
+#include "support/welcome_route.h"
+
+namespace resonel {
+namespace {
+
+class HostedBackend : public WelcomeRoute {
+ protected:
+  // A hosted backend means real time; this spares the test most of the waiting for fades and for the session.
+  static constexpr float kHaste = 6;
+
+  void SignInOnANewComputer(const ServerProcess& server) {
+    app.reset();
+    Configuration configuration{.backend_url = server.url(), .google_issuer = issuer.url()};
+    configuration.app.google_client_id = ServerProcess::kClientId;
+    app.emplace(DriverOptions{.configuration = configuration});
+    Time::SetScale(kHaste);
+    WaitFor("Continue");
+    SignInWithGoogle();
+    WaitFor("Continue");
+    app->Tap("Continue");
+    app->WaitForScene("SceneHome");
+  }
+
+  TestIssuer issuer;
+  PrivatePostgres postgres;
+  ServerProcess first{postgres.address(), issuer.url()};
+  ServerProcess second{postgres.address(), issuer.url()};
+};
+
+TEST_F(HostedBackend, ASessionOnOneComputerAppearsInTheChartOfAnother) {
+  SignInOnANewComputer(first);
+  app->Tap("DeepSleep");
+  app->WaitForScene("SceneMeditation");
+  if (app->Reaches("WaysContinue")) app->Tap("WaysContinue");
+  WaitFor("Play");
+  app->Tap("Play");
+  app->WaitUntil([] { return Stats().MeditationTimeTotal > 60; }, /*limit_seconds=*/90);
+  app->Quit();
+  const platform::Json seconds = app->RecordJson()["ps"]["M"];
+  EXPECT_THAT(app->TakeErrors(), testing::IsEmpty());
+
+  SignInOnANewComputer(second);
+  EXPECT_EQ(app->RecordJson()["ps"]["M"], seconds);
+  EXPECT_EQ(app->Cloud()["email"], "ana@example.com");
+  const Ref<GraphChartMeditationLog> log = app->engine().scenes().Find<GraphChartMeditationLog>();
+  double minutes = 0;
+  for (const auto& day : log->chart->PointsOf(GraphChartMeditationLog::kCategory)) minutes += day.y;
+  EXPECT_NEAR(minutes, 1, 0.1);
+  EXPECT_THAT(app->TakeErrors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace resonel
