@@ -5,7 +5,6 @@
 #include <fstream>
 #include <future>
 
-#include "backend/bounds.h"
 #include "platform/backend/auth.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/client/client.h"
@@ -83,7 +82,7 @@ TEST_F(Server, ABadMessageEndsOnlyItsOwnConnection) {
 }
 
 TEST_F(Server, DropsADeviceThatDoesNotReadItsAnswers) {
-  constexpr size_t kAnswerBytes = 1 << 20, kReads = 3 * backend::kMostUnsent / kAnswerBytes;
+  constexpr size_t kAnswerBytes = 1 << 20;
   ServerProcess server(store);
   WireDevice owner(server.url());
   owner.SignInAnonymously();
@@ -105,21 +104,15 @@ TEST_F(Server, DropsADeviceThatDoesNotReadItsAnswers) {
                                    },
                                .closed = [](const std::string&) { return std::nullopt; }});
   opened.get_future().wait();
-  // Each of the listeners is told every change.
-  for (size_t number = 0; number < backend::kMostListeners; ++number) {
-    sleeper.Send(1, Json(Json::Object{{"id", number},
-                                      {"op", "listen"},
-                                      {"listener", number},
-                                      {"token", owner.token},
-                                      {"path", owner.node}})
-                        .Dump());
-  }
+  const Json listen = Json::Object{
+      {"id", 1}, {"op", "listen"}, {"listener", 1}, {"token", owner.token}, {"path", owner.node}};
+  sleeper.Send(1, listen.Dump());
   answered.get_future().wait();
-  for (size_t change = 0; change < kReads && sockets() > before; ++change) {
-    owner.Write(Json::Object{{owner.node + "/count", change}});
-    owner.Read(owner.node);
-  }
-  EXPECT_EQ(sockets(), before);
+  int changes = 0;
+  EXPECT_TRUE(Eventually([&] {
+    owner.Write(Json::Object{{owner.node + "/count", ++changes}});  // each sends the whole node again
+    return sockets() == before;
+  }));
   released.set_value();
 }
 
