@@ -30,6 +30,8 @@ constexpr double kQuietEnding = 7;
 // A trip to the background stores the session only when there is at least this much new to store.
 constexpr double kShortestBackgroundSave = 10;
 
+const char* Spelled(bool flag) { return flag ? "True" : "False"; }
+
 }  // namespace
 
 void TiltManager::OnCreate() {
@@ -54,7 +56,7 @@ void TiltManager::OnFirstFrame() {
   if (type >= eSoundSessionType::sleep && type <= eSoundSessionType::nature) _eSoundSessionType = type;
   gameStoped = true;
   gamePaused = false;
-  Log::Info("gamePaused = [{}]", gamePaused);
+  Log::Info("gamePaused = [{}]", Spelled(gamePaused));
 
   rigidbody = object().GetBelow<physics::RigidBody>();
   rigidbody->collided.Add(*this, [this](const physics::Collision& collision) { OnHit(collision.other); });
@@ -124,7 +126,7 @@ Routine TiltManager::HandlePlay() {
   SoundManager::Instance->PlaySFXWeakOnSeparateAudioSource(audioStartBell);
   co_await Seconds{kStartBellSeconds};
   StartRunning();
-  Log::Info("gamePaused = [{}]", gamePaused);
+  Log::Info("gamePaused = [{}]", Spelled(gamePaused));
   spawner->LogValues();
   SendAnalyticsStartSoundSession();
 }
@@ -134,7 +136,7 @@ Routine TiltManager::HandleReplay() {
   SoundManager::Instance->PlaySFXWeakOnSeparateAudioSource(audioStartBell);
   co_await Seconds{kStartBellSeconds};
   StartRunning();
-  Log::Info("gamePaused = [{}]", gamePaused);
+  Log::Info("gamePaused = [{}]", Spelled(gamePaused));
   spawner->ResetCounters();
   const GameState& state = *GameState::Instance;
   SendReplaySoundSessionEvent(state.WooshSoundOn, state.SleepMode, WholeSeconds(counterDownTime),
@@ -143,7 +145,7 @@ Routine TiltManager::HandleReplay() {
 
 void TiltManager::Continue() {
   StartRunning();
-  Log::Info("gamePaused: [{}]", gamePaused);
+  Log::Info("gamePaused: [{}]", Spelled(gamePaused));
   AddStep(eOnboardingState::PlayContinue);
   const GameState& state = *GameState::Instance;
   SendUnpauseSoundSessionEvent(state.WooshSoundOn, state.SleepMode,
@@ -188,7 +190,7 @@ void TiltManager::Tick() {
 void TiltManager::PauseSession() {
   gamePaused = true;
   PauseClicked = false;
-  Log::Info("gamePaused = [{}]", gamePaused);
+  Log::Info("gamePaused = [{}]", Spelled(gamePaused));
   AddTimedStep(eOnboardingState::PlayPause, meditationTimer);
   SendPauseSoundSessionEvent(WholeSeconds(meditationTimer), WholeSeconds(_meditationManager->sessionTime),
                              WholeSeconds(counterDownTime));
@@ -237,7 +239,7 @@ void TiltManager::ShowPopupOnPause() {
 // ---- The background
 
 void TiltManager::OnAppPause(bool paused) {
-  Log::Info("gamePaused = [{}]", gamePaused);
+  Log::Info("gamePaused = [{}]", Spelled(gamePaused));
   const bool under_way = meditationTimer > 0 && (!gameStoped || gamePaused);
   if (!under_way) return;
   paused ? GoToBackground() : ReturnToForeground();
