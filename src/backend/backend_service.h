@@ -47,6 +47,7 @@ class BackendService {
   // Throws unless the node belongs to this user.
   static void CheckOwner(const std::string& user_id, std::string_view path);
   void Write(const std::string& user_id, const Receipt& receipt, const Json& changes);
+  bool HasReceipt(const Receipt& receipt) { return store_->HasReceipt(receipt); }
   Json Configuration();
   std::string NewPushToken();
   static std::string InboxOf(const std::string& push_token);

@@ -76,6 +76,8 @@ Json Connection::DeleteAccount(const Json& request) {
 }
 
 Json Connection::Write(const Json& request) {
+  // A write that is sent again because its answer was lost has happened, and must not pass for refused.
+  if (peer_.RefusesWrites() && service_.HasReceipt(ReceiptOf(request))) return nullptr;
   CheckWritesAllowed();
   const std::string& user_id = UserOf(request);
   service_.Write(user_id, ReceiptOf(request), request["changes"]);

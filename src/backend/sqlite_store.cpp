@@ -30,15 +30,14 @@ platform::User SqliteStore::SignIn(const Identity& identity, const std::string& 
   const std::lock_guard lock(mutex_);
   platform::User user;
   database_.Transact([&] {
-    database_.Run(R"(
+    database_.Run(
+        R"(
         INSERT INTO accounts (id, issuer, subject, email, name, created, signed_in)
         VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6)
         ON CONFLICT (issuer, subject) DO UPDATE SET email = ?4, name = ?5, signed_in = max(signed_in, ?6)
         RETURNING id, created, signed_in)",
-                  {new_id, identity.issuer, identity.subject, identity.email, identity.name, now_ms},
-                  [&](const Row& row) {
-                    user = identity.AsUser(row.Text(0), row.Integer(1), row.Integer(2));
-                  });
+        {new_id, identity.issuer, identity.subject, identity.email, identity.name, now_ms},
+        [&](const Row& row) { user = identity.AsUser(row.Text(0), row.Integer(1), row.Integer(2)); });
     database_.Run("INSERT INTO tokens VALUES (?, ?)", {token_hash, user.id});
   });
   return user;
@@ -96,6 +95,14 @@ bool SqliteStore::Write(const Receipt& receipt, const TreeChange& change, int64_
   });
   Announce(change.replaced);
   return true;
+}
+
+bool SqliteStore::HasReceipt(const Receipt& receipt) {
+  const std::lock_guard lock(mutex_);
+  bool found = false;
+  database_.Run("SELECT 1 FROM receipts WHERE token = ? AND slot = ? AND write_id = ?",
+                {receipt.token_hash, receipt.slot, receipt.write_id}, [&](const Row&) { found = true; });
+  return found;
 }
 
 void SqliteStore::Publish(const TreeChange& change, int64_t now_ms) {

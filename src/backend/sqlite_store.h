@@ -20,6 +20,7 @@ class SqliteStore final : public Store {
   void DeleteAccount(const std::string& user_id) override;
   std::vector<Leaf> Read(const std::string& path, size_t most_bytes) override;
   bool Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms) override;
+  bool HasReceipt(const Receipt& receipt) override;
   void Publish(const TreeChange& change, int64_t now_ms) override;
   void Watch(ChangeListener listener) override;
 

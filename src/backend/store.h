@@ -69,6 +69,7 @@ class Store {
   // A user's write; nothing happens when its receipt is there already. The server's time is `now_ms`, or just
   // after that of the user's last write. False when the token stands for nobody.
   virtual bool Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms) = 0;
+  virtual bool HasReceipt(const Receipt& receipt) = 0;
   // The service's own write.
   virtual void Publish(const TreeChange& change, int64_t now_ms) = 0;
 

@@ -93,7 +93,7 @@ std::vector<std::string> ParametersOf(const TreeChange& change, int64_t now_ms) 
     jsons.push_back(leaf.json);
   }
   return {ArrayParameter(change.replaced), ArrayParameter(change.branches), ArrayParameter(paths),
-          ArrayParameter(jsons), NoticeOf(change.replaced), std::to_string(now_ms)};
+          ArrayParameter(jsons),           NoticeOf(change.replaced),       std::to_string(now_ms)};
 }
 
 }  // namespace
@@ -113,8 +113,9 @@ platform::User PostgresStore::SignIn(const Identity& identity, const std::string
         RETURNING id, created, signed_in),
       token AS (INSERT INTO tokens SELECT $7, id FROM account)
       SELECT * FROM account)",
-      {new_id, identity.issuer, identity.subject, identity.email, identity.name, std::to_string(now_ms), token_hash})
-      .at(0);
+                           {new_id, identity.issuer, identity.subject, identity.email, identity.name,
+                            std::to_string(now_ms), token_hash})
+                           .at(0);
   return identity.AsUser(account[0], std::stoll(account[1]), std::stoll(account[2]));
 }
 
@@ -134,7 +135,7 @@ std::vector<Leaf> PostgresStore::Read(const std::string& path, size_t most_bytes
           OVER (ORDER BY path ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) AS bytes_before
         FROM leaves WHERE path >= $1 AND path < $1 || '0' AND (path = $1 OR path > $1 || '/')) AS node
       WHERE coalesce(bytes_before, 0) <= $2 ORDER BY path)",
-      {path, std::to_string(most_bytes)});
+                  {path, std::to_string(most_bytes)});
   std::vector<Leaf> leaves;
   for (auto& row : rows) leaves.push_back({std::move(row[0]), std::move(row[1])});
   return leaves;
@@ -144,6 +145,12 @@ bool PostgresStore::Write(const Receipt& receipt, const TreeChange& change, int6
   std::vector<std::string> parameters = ParametersOf(change, now_ms);
   parameters.insert(parameters.end(), {receipt.token_hash, std::to_string(receipt.slot), receipt.write_id});
   return Run("SELECT write_as_user($1, $2, $3, $4, $5, $6, $7, $8, $9)", parameters).at(0).at(0) == "t";
+}
+
+bool PostgresStore::HasReceipt(const Receipt& receipt) {
+  return !Run("SELECT 1 FROM receipts WHERE token = $1 AND slot = $2 AND write_id = $3",
+              {receipt.token_hash, std::to_string(receipt.slot), receipt.write_id})
+              .empty();
 }
 
 void PostgresStore::Publish(const TreeChange& change, int64_t now_ms) {
@@ -194,7 +201,8 @@ void PostgresStore::Relay(std::stop_token stop, const ChangeListener& listener) 
         }
       }
     } catch (const PostgresError& error) {
-      if (!std::exchange(complained, true)) Log::Warning("Backend: not hearing of changes [{}]", error.what());
+      if (!std::exchange(complained, true))
+        Log::Warning("Backend: not hearing of changes [{}]", error.what());
       pollfd pause{interrupt.get(), POLLIN};
       poll(&pause, 1, kRelayRetryMs);
     }

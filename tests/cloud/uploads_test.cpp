@@ -95,8 +95,11 @@ TEST_F(Uploads, ARecordThatIsOnItsWayIsNotSentASecondTime) {
 
   app().SetNode(UserNode() + "/hi/HR/" + key + "/L", 120);
   app().SetLatency(0);
+  app().SetRejecting(true);
   app().SetNetwork(true);
   app().Wait(1);
+  app().SetRejecting(false);
+  Pause();
   EXPECT_EQ(CloudHistory(), (Lengths{{key, 120}}));
 }
 
