@@ -140,7 +140,7 @@ class TiltManager : public ComponentExtended {
   bool JoinLatestRecord(const HistoryRecord& record);
   void AddNewHistoryRecord(const HistoryRecord& record);
 
-  float timerCheckMeditation = 0;
+  double timerCheckMeditation = 0;  // in a float, sixty sixtieths fall short of one
   Ref<physics::RigidBody> rigidbody;
   bool gameStoped = true;   // no session is running
   bool gamePaused = false;  // because the user has paused it

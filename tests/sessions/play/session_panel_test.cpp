@@ -128,7 +128,7 @@ TEST_F(SessionPanel, ABackKeyJustAfterContinueLeavesAUsablePause) {
 TEST_F(SessionPanel, AnEndJustAfterContinueLeavesAUsableFinishPanel) {
   state().MeditationTimer = 60;
   Open();
-  PlayFor(60.7);
+  PlayFor(59.7);
   Pause();
   app.Tap("Play");
   app.Wait(2);
