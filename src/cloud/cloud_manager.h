@@ -139,6 +139,8 @@ class CloudManager : public Component {
   Task<bool> DeleteUserData();
   // Deletes the whole node and the account with it.
   Task<bool> DeleteUserData_();
+  // What both show after a failure that they have caught.
+  static void ShowDeletionFailed();
   void DeleteUserDataFinish();
 
   // ---- Shared content. The results go to GameState.

@@ -19,11 +19,6 @@ constexpr auto kPauseAfterCloud = 500ms;
 constexpr auto kStepInterval = 50ms;
 constexpr int kStepWaits = 50;
 
-void ShowNextDialog(std::string header, std::string body, PanelModalPopup::Callback on_continue) {
-  PanelModalPopup::Instance->CloseModalThenOpen(
-      [=] { PanelModalPopup::Instance->ShowModalContinue(header, body, on_continue); });
-}
-
 // Fails as the step does, or when it takes too long.
 Task<> WithinLimit(const Trackable& owner, Task<> step) {
   const Task<bool> wait = PollUntil(
@@ -91,16 +86,19 @@ void CloudManager::FailDeletion() {
     ledger_->MarkUnsent(key, LiveRecord());
   LiveRecord().playerStats.oTimeStampUpdate();
   LiveRecord().messaging.oTimeStampUpdate();
-  ShowNextDialog("Data deletation failed.",
-                 "Please try later.\nIf the issue persits please contact us at " +
-                     Service<platform::Device>().settings.support_address,
-                 nullptr);
+  ShowDeletionFailed();
+}
+
+void CloudManager::ShowDeletionFailed() {
+  PanelModalPopup::Instance->FollowWithContinue(
+      "Data deletation failed.", "Please try later.\nIf the issue persits please contact us at " +
+                                     Service<platform::Device>().settings.support_address);
 }
 
 void CloudManager::DeleteUserDataFinish() {
-  ShowNextDialog("User data deleted.",
-                 "App will be terminated.\nYou can start the app again as first time user.",
-                 [] { ScreenManager::Instance->OnQuitAfterUserDeleteAccount(); });
+  PanelModalPopup::Instance->FollowWithContinue(
+      "User data deleted.", "App will be terminated.\nYou can start the app again as first time user.",
+      [] { ScreenManager::Instance->OnQuitAfterUserDeleteAccount(); });
 }
 
 Task<bool> CloudManager::DeleteUserData_() {

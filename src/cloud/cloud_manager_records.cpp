@@ -5,6 +5,7 @@
 #include "core/helpers/date_time_extensions.h"
 #include "core/record/json_form.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/scene/random.h"
 #include "platform/crypto/crypto.h"
 #include "platform/crypto/encoding.h"
@@ -89,7 +90,7 @@ Task<> CloudManager::InsertOnboardingHistoryRecord(int id, std::string value) {
   if (IsInitialized && !deleting_) {
     WriteOnboardingRow(id, std::move(value));
   } else {
-    Log::Warning("InsertOnboardingHistoryRecord IsInitialized:[{}]", IsInitialized ? "True" : "False");
+    Log::Warning("InsertOnboardingHistoryRecord IsInitialized:[{}]", Spelled(IsInitialized));
   }
   co_return;
 }

@@ -6,6 +6,7 @@
 #include "core/blocks/profile.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
@@ -21,9 +22,7 @@ bool Offline() { return !Service<platform::Device>().Online(); }
 
 const PlayerStats& Stats() { return GameState::Instance->PlayerData->playerStats; }
 
-const char* ActivityOf(const Ref<ui::Button>& button) {
-  return !button ? "" : button->Live() ? "True" : "False";
-}
+const char* ActivityOf(const Ref<ui::Button>& button) { return button ? Spelled(button->Live()) : ""; }
 
 }  // namespace
 
@@ -100,7 +99,7 @@ void SignupManager::HandleAllreadySignedOption(bool withPossibleSceneClose) {
 
 void SignupManager::HandleAnonymousOptionWithSceneClose() {
   Log::Info("SignupManager/HandleAnonymousOptionWithSceneClose playerStats.IsSigned [{}]",
-            Stats().IsSigned() ? "True" : "False");
+            Spelled(Stats().IsSigned()));
   HandleAllreadySignedOption(/*withPossibleSceneClose=*/true);
 }
 

@@ -19,7 +19,6 @@ inline constexpr Color kBrassLight = Color::Hex(0xF6E0A8);
 inline constexpr Color kBrassDark = Color::Hex(0x8A6430);
 inline constexpr Color kBrassUnlit = Color::Hex(0x75689A);  // a main button that cannot be pressed yet
 inline constexpr Color kOnBrass = Color::Hex(0x1B1230);
-inline constexpr Color kGood = Color::Hex(0xA3C97A);
 inline constexpr Color kHairline = kLavender.WithAlpha(0.2f);
 
 // From the root to the crown.
@@ -53,10 +52,16 @@ inline constexpr text::Style kTitle{
     .size = 84, .min_size = 56, .weight = text::Weight::Regular, .color = kSoftWhite, .balanced = true};
 inline constexpr text::Style kHeading{.size = 56, .min_size = 40, .color = kSoftWhite, .balanced = true};
 // For a quote, an affirmation or a message that has the screen to itself.
-inline constexpr text::Style kVerse{
-    .size = 64, .min_size = 40, .weight = text::Weight::Regular, .color = kSoftWhite, .line_height = 1.1f, .balanced = true};
-inline constexpr text::Style kBody{.size = 44, .min_size = 36, .color = kSoftWhite, .line_height = 1.08f, .balanced = true};
-inline constexpr text::Style kNote{.size = 40, .min_size = 36, .color = kLavender, .line_height = 1.08f, .balanced = true};
+inline constexpr text::Style kVerse{.size = 64,
+                                    .min_size = 40,
+                                    .weight = text::Weight::Regular,
+                                    .color = kSoftWhite,
+                                    .line_height = 1.1f,
+                                    .balanced = true};
+inline constexpr text::Style kBody{
+    .size = 44, .min_size = 36, .color = kSoftWhite, .line_height = 1.08f, .balanced = true};
+inline constexpr text::Style kNote{
+    .size = 40, .min_size = 36, .color = kLavender, .line_height = 1.08f, .balanced = true};
 // The small line of capitals above a title.
 inline constexpr text::Style kEyebrow{
     .size = 36, .weight = text::Weight::Bold, .color = kBrass, .letter_spacing = 0.22f};

@@ -208,6 +208,21 @@ TEST_F(Account, AForcedUpdateIsAlsoFoundOnceTheNetworkIsBack) {
   EXPECT_FALSE(new_cloud_user);
 }
 
+TEST_F(Account, AForcedUpdateOutlastsTheHealthJumpAndAPressBesideIt) {
+  options.link = "resonel://open?event=health";
+  Open();
+  AnnounceVersion(3431, "must");
+  app().WaitForScene("SceneMeditation");
+  app().Wait(2);
+  EXPECT_THAT(app().Controls(), ElementsAre("DialogCancel", "DialogOk"));
+
+  app().Stroke({10, 10}, {}, 0);
+  app().Wait(2);
+  EXPECT_THAT(app().Controls(), ElementsAre("DialogCancel", "DialogOk"));
+  Press("DialogCancel");
+  EXPECT_FALSE(app().running());
+}
+
 TEST_F(Account, ARecommendedUpdateCanBePutOff) {
   Open();
   AnnounceVersion(3431, "option");

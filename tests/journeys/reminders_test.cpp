@@ -282,6 +282,35 @@ TEST_F(Reminders, OneRequestRunsAtATimeAndLaterCanHoldForTheRun) {
   EXPECT_EQ(answered, "bd");
 }
 
+TEST_F(Reminders, TheOtherPlatformsRequestExplainsItselfUnlessItIsAuthorized) {
+  using enum EnumNotificationStatusIOS;
+  const std::pair<EnumNotificationStatusIOS, const char*> cases[] = {
+      {Authorized, nullptr}, {NotDetermined, "Continue"}, {Denied, "Open app settings"}};
+  for (const auto& [status, button] : cases) {
+    int answers = 0;
+    IOSNotificationHelper::_callback = [&](EnumNotificationStatusIOS native) {
+      PushNotificationsManager::Instance->RequestNotificationPermissionIOS(native, [&] { ++answers; });
+    };
+    IOSNotificationHelper::NativeCallback(static_cast<int>(status));
+    app->Wait(1);
+    EXPECT_EQ(app->Shows(kExplanation), button != nullptr);
+    if (button) {
+      EXPECT_THAT(app->Texts(), Contains(button));
+      Press({"DialogOk"});
+      app->Wait(1);
+    }
+    EXPECT_EQ(answers, 1);
+  }
+}
+
+TEST_F(Reminders, ClosingWithTheLastDayOffTakesItsDateOffThePage) {
+  Press({"OpenSchedule", "Row0Day1", "CloseSchedule"});
+  ASSERT_FALSE(app->Shows(kNoReminder));
+  Press({"OpenSchedule", "Row0Day1", "CloseSchedule"});
+  EXPECT_TRUE(app->Shows(kNoReminder));
+  EXPECT_THAT(app->Notifications(), IsEmpty());
+}
+
 TEST_F(Reminders, DeletingTheUsersDataRemovesTheScheduleAndTheTimer) {
   SignIn();
   Press({"OpenSchedule", "Row0Day1", "CloseSchedule"});

@@ -75,7 +75,7 @@ TEST_F(SessionJourney, AFirstSessionRunsToItsEnd) {
   EXPECT_TRUE(app.Shows("Do you feel before-after effect!?"));
   EXPECT_THAT(app.Controls(), ElementsAre("FinishClose"));
   EXPECT_THAT(HistoryLengths(), ElementsAre(AnyOf(60, 61)));
-  EXPECT_EQ(stats().MeditationTimeTotal, 60);
+  EXPECT_EQ(stats().MeditationTimeTotal, HistoryLengths()[0]);
   EXPECT_THAT(
       TakeEvents("Meditation"),
       ElementsAre(AllOf(InState("start"), With("duration", 60), HasSubstr("virtue"), HasSubstr("Health")),

@@ -1,4 +1,7 @@
 #include "cloud/cloud_manager.h"
+#include "engine/ui/label.h"
+#include "screens/welcome/welcome_manager.h"
+#include "support/scripted_sign_in.h"
 #include "support/welcome_route.h"
 
 namespace resonel {
@@ -179,6 +182,41 @@ TEST_F(SignInJourney, ARefusedDeletionSaysSoAndLetsTheUserGoOn) {
   Press("DialogOk");
   EXPECT_TRUE(app->Reaches("Continue"));
   EXPECT_THAT(app->TakeErrors(), testing::Contains("Delete used data FAILED"));
+}
+
+TEST_F(SignInJourney, ADeletionThatIsCutShortDoesNotLeaveTheUserBehindTheProcessingDialog) {
+  Start();
+  SignInWithGoogle();
+  app->SetLatency(1);
+  Follow("deleteAcc");
+  ConfirmDeletion();
+  app->Wait(1);
+  ASSERT_TRUE(app->Shows("Processing..."));
+  CloudManager::Instance->object().Destroy();
+
+  WaitFor("DialogOk");
+  app->Wait(kFade);
+  EXPECT_TRUE(app->Shows("Data deletation failed."));
+  EXPECT_TRUE(app->Shows("contact us at " + app->device().settings.support_address));
+}
+
+TEST_F(SignInJourney, TheAppleTwinFailsAndSucceedsAsGoogleDoes) {
+  Start();
+  TurnToLastPage();
+  Follow("signUp");
+  WelcomeManager& welcome = *app->engine().scenes().Find<WelcomeManager>();
+  ScriptedAppleSignIn& apple = app->ScriptApple();
+  apple.error = "No Apple ID";
+  welcome.HandleAppleOption();
+  EXPECT_FALSE(app->Reaches("SignInGoogle"));
+  WaitFor("SignInGoogle");
+  EXPECT_TRUE(app->Shows("Sign in failed"));
+
+  apple.error.reset();
+  welcome.HandleAppleOption();
+  WaitFor("DialogOk");
+  EXPECT_EQ(welcome._textSignInMessage->text(), "Sign in successful");
+  EXPECT_EQ(Stats().EnumUserSigningType, eUserSigningType::Apple);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include "cloud/cloud_manager.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "screens/welcome/welcome_manager.h"
 #include "support/welcome_route.h"
 
 namespace resonel {
@@ -74,6 +78,46 @@ TEST_F(WelcomeJourney, ThePagesReportHowLongEachWasReadAndMarkTheOnboarding) {
               testing::IsSupersetOf({SceneWelcome, FirstInteraction, About1, AboutComplete}));
 }
 
+TEST_F(WelcomeJourney, ASlowFirstDragMarksTheAboutPageToo) {
+  Start();
+  app->Drag("WelcomePages", {-300, 0}, 0.5);
+  using enum eOnboardingState;
+  EXPECT_THAT(Stats().OnboardingHistory, ElementsAre(SceneWelcome, FirstInteraction, About1));
+}
+
+TEST_F(WelcomeJourney, TheHiddenStatusLineCollectsTheCloudsNewsAndHidesAgainWhenAsked) {
+  Start();
+  WelcomeManager& welcome = *app->engine().scenes().Find<WelcomeManager>();
+  welcome._textConnectionStatus->SetText({});
+  CloudManager::Instance->DebugMessageSend.Raise("Signing in");
+  CloudManager::Instance->NodeLoaded.Raise("{}");
+  welcome.OnUpdateNodeCompleted("");
+  const std::string lines = "\nSigning in\nOnLoadNodeCompleted\n{}\nOnUpdateNodeCompleted";
+  EXPECT_FALSE(app->Shows(lines));
+
+  welcome._textConnectionStatus->object().SetActive(true);
+  welcome.HidDebugLog();
+  app->Wait(11.9);
+  EXPECT_THAT(app->Texts(), Contains(lines));
+  app->Wait(0.2);
+  EXPECT_FALSE(app->Shows(lines));
+}
+
+TEST_F(WelcomeJourney, TheRightButtonFadesInAfterItsDelay) {
+  Start();
+  WelcomeManager& welcome = *app->engine().scenes().Find<WelcomeManager>();
+  welcome.ShowRightButton(false, 0);
+  app->Wait(kFade);
+  EXPECT_FALSE(app->Reaches("NextPage"));
+
+  welcome.ShowRightButton(true, /*delay=*/1);
+  const ui::Visual& arrow = *welcome.RightButton->object().GetBelow<ui::Visual>();
+  app->Wait(0.9);
+  EXPECT_EQ(arrow.alpha(), 0);
+  app->Wait(0.5);
+  EXPECT_EQ(arrow.alpha(), 1);
+}
+
 TEST_F(WelcomeJourney, WithoutANetworkTheFirstStartWaitsBehindItsNotice) {
   Launch();
   app->SetNetwork(false);
@@ -87,6 +131,11 @@ TEST_F(WelcomeJourney, WithoutANetworkTheFirstStartWaitsBehindItsNotice) {
   app->Wait(0.3);
   EXPECT_TRUE(app->Shows("Network is fixed"));
   WaitFor("Continue");
+
+  TurnToLastPage();
+  app->SetNetwork(false);
+  Follow("signUp");
+  EXPECT_THAT(app->Texts(), Contains("Later")) << "this notice does not exit the app";
 }
 
 TEST_F(WelcomeJourney, TheOfflineNoticeAwaitsAReturnFromTheHealthLinkAndExitsInGoodOrder) {

@@ -9,7 +9,7 @@
 namespace resonel::content::kit {
 namespace {
 
-constexpr int kFlickPixels = 40;
+constexpr int kFlickPixels = 60;
 constexpr float kDot = 18;
 
 Object& PagesOf(const HorizontalScrollSnap& pager) {

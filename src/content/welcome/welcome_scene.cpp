@@ -4,7 +4,6 @@
 #include "content/kit/pager.h"
 #include "content/welcome/emblem.h"
 #include "content/welcome/sign_in_panel.h"
-#include "platform/system/device.h"
 #include "screens/navigation/link_opener_button.h"
 #include "screens/navigation/onboarding_manager.h"
 #include "screens/welcome/panel_bottom_buttons_bar.h"
@@ -129,22 +128,6 @@ void AddWaysPage(HorizontalScrollSnap& pager, WelcomeManager& welcome) {
   ui::Spacer(page, 1);
 }
 
-void AddDeveloperPage(HorizontalScrollSnap& pager, WelcomeManager& welcome) {
-  Object& page = AddTextPage(pager, "DeveloperPage");
-  ui::Spacer(page);
-  AddHeading(page, "FOR DEVELOPERS", "Backend tests");
-  const auto add = [&](const char* name, const char* text, void (WelcomeManager::*action)()) {
-    kit::SecondaryButton(page, name, text).clicked.Add(welcome, action);
-  };
-  add("TestSignIn", "Sign in anonymously", &WelcomeManager::TesButtonSignIn);
-  add("TestSignOut", "Sign out", &WelcomeManager::TesButtonSignOut);
-  add("TestCleanDatabase", "Switch the disk cache off", &WelcomeManager::TesButtonCleanDatabase);
-  add("TestAddRecord", "Add a history record", &WelcomeManager::TestAddHR);
-  add("TestSaveData", "Upload the record", &WelcomeManager::TestSaveData);
-  add("TestUpdateStamp", "Date the history back", &WelcomeManager::TestUpdateTS);
-  ui::Spacer(page);
-}
-
 void AddWelcomeSection(const SceneFrame& scene, WelcomeManager& welcome) {
   Object& section = ui::Column(scene.safe_area, "Welcome", 0, {.bottom = theme::kMargin});
   welcome._welcomeCanvasGroup = section.Add<ui::Group>();
@@ -154,12 +137,14 @@ void AddWelcomeSection(const SceneFrame& scene, WelcomeManager& welcome) {
   pager.enableAnalytics = true;
   pager._makeWhooshSFX = true;
   pager.OnOnboardingFirstInteraction.Add(scene.onboarding, &OnboardingManager::OnboardingFirstInteraction);
-  pager.OnPageChange.Add(welcome, [&welcome](int) { welcome.OnAboutStart(kAboutPage); });
+  // A slow drag brings the page in before its end, the first interaction, has started the onboarding.
+  const auto about_start = [&welcome](auto&&) { welcome.OnAboutStart(kAboutPage); };
+  pager.OnOnboardingFirstInteraction.Add(welcome, about_start);
+  pager.OnPageChange.Add(welcome, about_start);
   pager.OnLastPage.Add(welcome, [&welcome](int) { welcome.OnAboutComplete(); });
   AddQuotePage(pager, welcome);
   AddAboutPage(pager);
   AddWaysPage(pager, welcome);
-  if (Service<platform::Device>().settings.dev_tools) AddDeveloperPage(pager, welcome);
 
   kit::PageIndicator(section, pager);
   welcome.RightButton = pager.NextButton;

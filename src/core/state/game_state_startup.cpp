@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "platform/system/device.h"
+#include "screens/navigation/screen_manager.h"
 #include "screens/widgets/panel_modal_popup.h"
 
 namespace resonel {
@@ -44,7 +45,9 @@ void QuitApp() {
   Engine::Current().Quit();
 }
 
-void ShowUpdateNotice(const char* body, const char* decline_label, void (*decline)()) {
+Routine ShowUpdateNotice(const char* body, const char* decline_label, void (*decline)()) {
+  // A dialog goes with its scene, and the launch link leaves the welcome scene at this very moment.
+  while (ScreenManager::Instance->Switching()) co_await NextFrame{};
   const auto update = [] {
     SendAppUpdateStart();
     platform::Device& device = Service<platform::Device>();
@@ -55,6 +58,19 @@ void ShowUpdateNotice(const char* body, const char* decline_label, void (*declin
     PanelModalPopup::Instance->ShowModalOkCancel("New version on Play store", body, "Update", decline_label,
                                                  update, decline);
   });
+}
+
+// Both buttons quit. A press beside the dialog, or the back key, only brings it up again.
+Routine InsistOnUpdate() {
+  constexpr auto quit = [] {
+    SendAppUpdateQuit();
+    QuitApp();
+  };
+  while (true) {
+    co_await ShowUpdateNotice("To use this app please update to the last version", "Quit", quit);
+    const Ref<PanelModalPopup> dialog = PanelModalPopup::Instance;
+    while (dialog && dialog->modalWindow->active()) co_await NextFrame{};
+  }
 }
 
 void StoreAppVersion(PlayerStats& stats, int version, const CloudManager::MaybeUser& user) {
@@ -105,7 +121,7 @@ Task<> GameState::Start() {
   const Task<> welcome = WaitForWelcome(*this);
   co_await welcome;
   if (NewAppVersion.RecommendUpdate() && version < NewAppVersion.value) {
-    ShowUpdateNotice("We recommend that you update to the last version", "Later", SendAppUpdateCancel);
+    Run(ShowUpdateNotice("We recommend that you update to the last version", "Later", SendAppUpdateCancel));
   }
 
   const bool newCloudUser = !user && PlayerData->playerStats.IsFirstTimeUser();
@@ -153,10 +169,7 @@ Task<> GameState::ForceUpdateApp() {
   const Task<> welcome = WaitForWelcome(*this);
   co_await welcome;
   Log::Info("GameState/ForceUpdateApp from v[{}] to v[{}]", version, NewAppVersion.value);
-  ShowUpdateNotice("To use this app please update to the last version", "Quit", [] {
-    SendAppUpdateQuit();
-    QuitApp();
-  });
+  Run(InsistOnUpdate());
 }
 
 // ---- Pausing and quitting

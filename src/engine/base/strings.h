@@ -20,6 +20,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // Only the case of ASCII letters is ignored.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
+// A flag as the log and the developer tools write it.
+constexpr const char* Spelled(bool flag) { return flag ? "True" : "False"; }
+
 // A decimal number with an optional sign and white space around it; none for other text, or out of range.
 template <std::integral T>
 std::optional<T> ParseInteger(std::string_view text) {

@@ -53,8 +53,6 @@ class Box final : public Component {
   void SetSizeDelta(Vec2 size_delta);
 
   // From the lower anchor to the lower left corner, and from the upper anchor to the upper right one.
-  Vec2 LowerOffset() const { return position_ - size_delta_ * pivot_; }
-  Vec2 UpperOffset() const { return LowerOffset() + size_delta_; }
   void SetOffsets(Vec2 lower, Vec2 upper);
 
   // ---- The outcome. What a layout decides is there after the frame's layout step, or after LayOutNow.

@@ -57,10 +57,13 @@ struct Canvas::Scope {
   Rect ScreenRect() const { return render::Placement::Of(to_screen).Bounds(rect); }
 };
 
+float Scaler::ReferenceWidth() const {
+  return std::max(reference.x, least_height * ScreenSize().x / ScreenSize().y);
+}
+
 float Scaler::PixelsPerUnit() const {
-  const Vec2 ratio = ScreenSize() / glm::max(reference, 1.f);
-  const float scale = std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
-  return least_height > 0 ? std::min(scale, ScreenSize().y / least_height) : scale;
+  const Vec2 ratio = ScreenSize() / glm::max(Vec2(ReferenceWidth(), reference.y), 1.f);
+  return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
 }
 
 Canvas::Canvas() = default;

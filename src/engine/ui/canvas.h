@@ -28,6 +28,8 @@ class Scaler final : public Component {
   // On a squat screen the canvas grows wider rather than lower than this.
   float least_height = 0;
 
+  // The reference's width, or the larger one that `least_height` calls for on this screen.
+  float ReferenceWidth() const;
   float PixelsPerUnit() const;
 };
 
@@ -58,10 +60,9 @@ class Canvas final : public Component {
   // The visuals of which something can be seen, back to front.
   std::vector<Visual*> VisibleVisuals();
 
- protected:
+ private:
   void OnCreate() override;
 
- private:
   struct Node;
   struct Scope;
 

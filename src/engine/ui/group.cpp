@@ -1,5 +1,6 @@
 #include "engine/ui/group.h"
 
+#include "engine/scene/object.h"
 #include "engine/ui/visual.h"
 
 namespace resonel::ui {
@@ -11,6 +12,20 @@ void Group::SetAlpha(float alpha) {
 
 Tween Group::FadeTo(float alpha, float seconds) {
   return Tween::To(*this, &Group::alpha, &Group::SetAlpha, alpha, seconds);
+}
+
+Tween Group::Appear(float seconds) {
+  SetAlpha(0);
+  SetTakesInput(false);
+  object().SetActive(true);
+  coming_or_going_.Stop();
+  return coming_or_going_ = FadeTo(1, seconds).Then(*this, [this] { SetTakesInput(true); });
+}
+
+Tween Group::Vanish(float seconds) {
+  SetTakesInput(false);
+  coming_or_going_.Stop();
+  return coming_or_going_ = FadeTo(0, seconds).Then(*this, [this] { object().SetActive(false); });
 }
 
 void Group::SetIgnoresParents(bool ignores_parents) {

@@ -12,6 +12,11 @@ class Group final : public Component {
   void SetAlpha(float alpha);
   // Adds a tween; one that is still running is not stopped.
   Tween FadeTo(float alpha, float seconds);
+  // Activates the object and fades it in from nothing; it takes input once it is all there.
+  Tween Appear(float seconds);
+  // Takes no more input, fades out and deactivates the object. Of these two, a later call cancels an earlier
+  // one, with whatever was to follow it.
+  Tween Vanish(float seconds);
 
   // When off, presses pass through to whatever lies behind. Alpha has no say in that.
   bool takes_input() const { return takes_input_; }
@@ -22,6 +27,7 @@ class Group final : public Component {
   void SetIgnoresParents(bool ignores_parents);
 
  private:
+  Tween coming_or_going_;
   float alpha_ = 1;
   bool takes_input_ = true;
   bool ignores_parents_ = false;

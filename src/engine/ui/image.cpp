@@ -14,7 +14,6 @@ void Image::SetShape(const render::Box& shape) {
 
 void Image::Draw(render::DrawList& list, const Rect& rect) {
   if (!sprite_) return list.Add(rect, shape_);
-  if (!keeps_aspect) return list.Add(rect, sprite_);
   const Vec2 fit = rect.Size() / sprite_.size();
   const Vec2 half = sprite_.size() * std::min(fit.x, fit.y) / 2.f;
   list.Add(Rect::Between(rect.Center() - half, rect.Center() + half), sprite_);

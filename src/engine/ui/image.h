@@ -4,16 +4,13 @@
 
 namespace resonel::ui {
 
-// A sprite or, without one, a rounded rectangle: plain white unless it is given a shape. Its colour tints
-// either.
+// A sprite, fitted into the middle of the box, or without one a rounded rectangle: plain white unless it is
+// given a shape. Its colour tints either.
 class Image : public Visual {
  public:
   Image() = default;
   explicit Image(const render::Box& shape) : shape_(shape) {}
   explicit Image(render::Sprite sprite) : sprite_(std::move(sprite)) {}
-
-  // Whether a sprite is fitted into the middle of the box, or stretched over it.
-  bool keeps_aspect = true;
 
   const render::Sprite& sprite() const { return sprite_; }
   void SetSprite(render::Sprite sprite);

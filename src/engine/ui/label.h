@@ -11,7 +11,7 @@ namespace resonel::ui {
 
 // A rich text (see engine/text/markup.h) inside its object's box. Its colour starts as the style's, and
 // applies where no tag names another; its alpha applies to all.
-class Label : public Visual, public Measurable {
+class Label final : public Visual, public Measurable {
  public:
   explicit Label(std::string text = {}, const text::Style& style = {});
 
@@ -28,11 +28,10 @@ class Label : public Visual, public Measurable {
   float PreferredWidth() override;
   float PreferredHeight(float width) override;
 
- protected:
+ private:
   void Draw(render::DrawList& list, const Rect& rect) override;
   Color Tint() const override { return kWhite.WithAlpha(alpha()); }
 
- private:
   const text::Layout& LinesIn(Vec2 size);
   void Changed();
 

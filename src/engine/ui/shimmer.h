@@ -17,10 +17,9 @@ class Shimmer final : public Component {
   void Stop();
   bool playing() const { return playing_; }
 
- protected:
+ private:
   void OnFrame() override;
 
- private:
   void Show(std::optional<render::Shine> shine);
 
   float elapsed_ = 0;

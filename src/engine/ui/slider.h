@@ -8,7 +8,7 @@ namespace resonel::ui {
 class Box;
 
 // A horizontal control for a value from 0 to 1.
-class Slider : public Control, public DragHandler {
+class Slider final : public Control, public DragHandler {
  public:
   Ref<Box> track;  // the way from 0 to 1; the slider's own box when missing
   Ref<Box> fill;   // optional children of the track
@@ -24,10 +24,9 @@ class Slider : public Control, public DragHandler {
   void OnPointerDown(const Pointer& pointer) override;
   void OnDrag(const Pointer& pointer) override { Follow(pointer); }
 
- protected:
+ private:
   void OnEnable() override;
 
- private:
   void Follow(const Pointer& pointer);
 
   float value_ = 0;

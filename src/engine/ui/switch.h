@@ -9,7 +9,7 @@ class Box;
 class Group;
 
 // A control that a click turns on or off.
-class Switch : public Control, public ClickHandler {
+class Switch final : public Control, public ClickHandler {
  public:
   // Both optional. The knob slides from the left of its parent to the right; the group shows while on.
   Ref<Box> knob;
@@ -24,10 +24,9 @@ class Switch : public Control, public ClickHandler {
 
   void OnClick(const Pointer& pointer) override;
 
- protected:
+ private:
   void OnEnable() override;
 
- private:
   void Show(float position);
 
   Tween slide_;

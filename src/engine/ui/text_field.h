@@ -13,7 +13,7 @@ class Label;
 
 // A text that can be edited: one paragraph, with caret, selection, clipboard and input methods. A press gives
 // it the keyboard; Enter, the back key or a press elsewhere ends the edit and keeps the text.
-class TextField : public Control, public DragHandler, public WheelHandler {
+class TextField final : public Control, public DragHandler, public WheelHandler {
  public:
   enum class EndReason { Submitted, Dismissed, FocusLost };
 
@@ -45,13 +45,12 @@ class TextField : public Control, public DragHandler, public WheelHandler {
   void OnDrag(const Pointer& pointer) override;
   bool OnWheel(Vec2 notches) override;
 
- protected:
+ private:
   void OnCreate() override;
   void OnDisable() override;
   void OnAppPause(bool paused) override;
   void OnLateFrame() override;
 
- private:
   class Cursor;
 
   void Press(const KeyInput& key);

@@ -9,7 +9,7 @@
 namespace resonel {
 
 // One labelled column for each category, in the order they were first set, with a bar for each of its groups.
-class BarChart : public Chart {
+class BarChart final : public Chart {
  public:
   struct Category {
     std::string name;

@@ -7,7 +7,7 @@ namespace resonel {
 class BarChart;
 
 // The older chart of the last seven days. It shows random values, and reads no history.
-class BarChartMeditationLog : public Component {
+class BarChartMeditationLog final : public Component {
  public:
   Ref<BarChart> chart;
 

@@ -16,7 +16,7 @@ class Label;
 }  // namespace ui
 
 // Fills a line chart with the minutes meditated on each local day, and pages through it.
-class GraphChartMeditationLog : public Component {
+class GraphChartMeditationLog final : public Component {
  public:
   static constexpr char kCategory[] = "MeditationTime";
 

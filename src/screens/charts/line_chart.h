@@ -11,9 +11,9 @@
 
 namespace resonel {
 
-// Values by day, as a smooth line over a soft fill. Each day has a column, with its point in the middle. A drag
-// pans the view, which then comes to rest on a whole day.
-class LineChart : public Chart, public ui::DragHandler {
+// Values by day, as a smooth line over a soft fill. Each day has a column, with its point in the middle. A
+// drag pans the view, which then comes to rest on a whole day.
+class LineChart final : public Chart, public ui::DragHandler {
  public:
   struct Point {
     double x, y;
@@ -28,7 +28,7 @@ class LineChart : public Chart, public ui::DragHandler {
     Color marker = kWhite;
     float marker_radius = 0;
     Color date = kWhite, today = kWhite;  // of the labels
-    std::string weekday_format;  // of a second label under each date
+    std::string weekday_format;           // of a second label under each date
   } line_look;
   // Shown while the chart has no points.
   Ref<Object> placeholder;

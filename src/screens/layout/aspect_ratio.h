@@ -17,7 +17,7 @@ struct LayoutGroup {
 };
 
 // The arrangement of a scene for screens of one shape.
-class AspectRatio : public Component {
+class AspectRatio final : public Component {
  public:
   std::vector<LayoutGroup> _layoutGroups;
 

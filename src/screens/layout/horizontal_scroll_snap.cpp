@@ -9,6 +9,7 @@ namespace {
 // A drag this long turns the page, even if the content has not come half-way.
 constexpr float kTurningShareOfPage = 0.2f;
 
+// Cut off, where the app's other counts of seconds are rounded.
 int WholeSecondsSinceStart() { return static_cast<int>(Time::Real()); }
 
 }  // namespace

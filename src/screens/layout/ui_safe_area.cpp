@@ -42,11 +42,11 @@ ui::Scaler* UISafeArea::CanvasScaler() const {
 float UISafeArea::ScaleRatio() const {
   const ui::Scaler* scaler = CanvasScaler();
   if (!scaler) return 1;
-  if (std::abs(scaler->reference.x) <= std::numeric_limits<float>::denorm_min()) {
+  if (std::abs(scaler->ReferenceWidth()) <= std::numeric_limits<float>::denorm_min()) {
     Log::Error("ScaleRatio. Reference resolution is about zero");
     return 1;
   }
-  return ScreenSize().x / scaler->reference.x;
+  return ScreenSize().x / scaler->ReferenceWidth();
 }
 
 Vec2 UISafeArea::ScreenSize() const {

@@ -35,20 +35,15 @@ void ButtonInfo::Open() {
 
 void ButtonInfo::Close() {
   const double seconds = Time::Real() - _startTime;
-  Log::Info("Info [{0}] shown {1}/s", _infoAnalyticsName, seconds);
+  Log::Info("Info [{}] shown {}/s", _infoAnalyticsName, seconds);
   ReportEvent::ApplicationEvents::SendSectionCloseEvent(_infoAnalyticsName, static_cast<int>(seconds));
   CrossFade(*_canvasGroupInfo, *_canvasGroupMain);
   SetPageAvailable(true);
 }
 
 void ButtonInfo::CrossFade(ui::Group& leaving, ui::Group& coming) {
-  coming.object().SetActive(true);
-  coming.FadeTo(1, fadeDuration).Then(coming, [&coming] { coming.SetTakesInput(true); });
-  leaving.SetTakesInput(false);
-  leaving.FadeTo(0, fadeDuration).Then(*this, [this, &leaving] {
-    leaving.object().SetActive(false);
-    _button->SetEnabled(true);
-  });
+  coming.Appear(fadeDuration);
+  leaving.Vanish(fadeDuration).Then(*this, [this] { _button->SetEnabled(true); });
 }
 
 void ButtonInfo::SetPageAvailable(bool available) {

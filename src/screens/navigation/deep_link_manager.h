@@ -9,7 +9,7 @@
 namespace resonel {
 
 // Keeps the last link that started the app or reached it while it ran.
-class DeepLinkManager : public Component {
+class DeepLinkManager final : public Component {
  public:
   static inline Ref<DeepLinkManager> Instance;
 

@@ -6,7 +6,7 @@
 namespace resonel {
 
 // The cover over the whole screen; one per scene, on its main camera. A scene starts covered and fades in.
-class Fading : public Component {
+class Fading final : public Component {
  public:
   static constexpr int kIn = -1;  // towards clear
   static constexpr int kOut = 1;  // towards covered

@@ -10,7 +10,7 @@ namespace resonel {
 
 // Follows the links in its object's label: one may stand for an action, and the others open in the browser.
 // Both kinds are reported.
-class LinkOpener : public Component, public ui::ClickHandler {
+class LinkOpener final : public Component, public ui::ClickHandler {
  public:
   std::string _linkClickId;
   Event<> onLinkClick;

@@ -8,7 +8,7 @@
 namespace resonel {
 
 // Turns what the user does into entries of the onboarding log.
-class OnboardingManager : public Component {
+class OnboardingManager final : public Component {
  public:
   eOnboardingState _eOnboardingState = eOnboardingState::Unknown;
   eOnboardingState _eLockedOnboardingState = eOnboardingState::Unknown;
@@ -33,10 +33,18 @@ class OnboardingManager : public Component {
 
   void OnboardingFirstInteractionButtonContinue() { OnboardingFirstInteraction("button_continue"); }
   void OnboardingFirstInteractionButtonRight() { OnboardingFirstInteraction("button_right"); }
-  void OnboardingHomeSceneFirstInteractionButtonChakras() { OnboardingHomeSceneFirstInteraction("button_chakras"); }
-  void OnboardingHomeSceneFirstInteractionButtonVirtues() { OnboardingHomeSceneFirstInteraction("button_virtues"); }
-  void OnboardingHomeSceneFirstInteractionButtonSleep() { OnboardingHomeSceneFirstInteraction("button_sleep"); }
-  void OnboardingHomeSceneFirstInteractionButtonRight() { OnboardingHomeSceneFirstInteraction("button_right"); }
+  void OnboardingHomeSceneFirstInteractionButtonChakras() {
+    OnboardingHomeSceneFirstInteraction("button_chakras");
+  }
+  void OnboardingHomeSceneFirstInteractionButtonVirtues() {
+    OnboardingHomeSceneFirstInteraction("button_virtues");
+  }
+  void OnboardingHomeSceneFirstInteractionButtonSleep() {
+    OnboardingHomeSceneFirstInteraction("button_sleep");
+  }
+  void OnboardingHomeSceneFirstInteractionButtonRight() {
+    OnboardingHomeSceneFirstInteraction("button_right");
+  }
   void OnboardingHomeSceneFirstInteractionButtonBack() { OnboardingHomeSceneFirstInteraction("button_back"); }
   void OnboardingHomeSceneFirstInteractionSwipeRight() { OnboardingHomeSceneFirstInteraction("swipe_right"); }
   void OnboardingHomeSceneFirstInteractionDragRight() { OnboardingHomeSceneFirstInteraction("drag_right"); }

@@ -32,7 +32,7 @@ void ScreenManager::OnLateFrame() {
 }
 
 void ScreenManager::ScreenChange(eScreenType enumNewScreenType) {
-  if (async) return;
+  if (Switching()) return;
   GameState::Instance->EnumScreenType = enumNewScreenType;
   ScreenChanged();
 }

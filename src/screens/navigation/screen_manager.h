@@ -21,6 +21,8 @@ class ScreenManager : public Component {
 
   // Fades over to the scene of this name; `Quit` ends the app at once. Ignored while a switch is under way.
   void ScreenChange(GlobalEnums::eScreenType enumNewScreenType);
+  // From a ScreenChange until its scene is there.
+  bool Switching() const { return async != nullptr; }
   // The way back: from the home and splash scenes to the welcome scene, and from the others nowhere.
   void ExitScene();
 
@@ -42,7 +44,7 @@ class ScreenManager : public Component {
   void QuitAfterUserDeleteAccount();
   static void QuitApp();
 
-  std::shared_ptr<SceneLoad> async;  // from the start of a switch until its scene is there
+  std::shared_ptr<SceneLoad> async;
 };
 
 }  // namespace resonel

@@ -8,7 +8,7 @@
 namespace resonel {
 
 // The edit button: it unlocks the affirmation's field for one edit.
-class AfirmationButton : public Component {
+class AfirmationButton final : public Component {
  public:
   enum class ButtonState { NotActive, Editing };
 

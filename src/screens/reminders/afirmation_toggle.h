@@ -16,7 +16,7 @@ class Switch;
 
 // The reminder switch, on the switch's own object. Turned on with nothing scheduled, it turns itself off
 // again and makes the schedule button shine.
-class AfirmationToggle : public Component {
+class AfirmationToggle final : public Component {
  public:
   Ref<ui::Image> _imageOn, _imageOff;
   Ref<ui::Shimmer> _uiShinyDateTimePicker;  // optional

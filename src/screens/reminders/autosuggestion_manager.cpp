@@ -45,7 +45,7 @@ Task<bool> WriteAffirmation(std::string value) {
 }  // namespace
 
 void AutosuggestionManager::OnEnable() {
-  CloudManager::Instance->OnInitializeCloud.Add(*this, [this](bool done) { OnInitialize(done); });
+  CloudManager::Instance->OnInitializeCloud.Add(*this, &AutosuggestionManager::OnInitialize);
   _affirmationToggle->OnStateChange.Add(*this, &AutosuggestionManager::SetTextSetReminder);
   if (const auto& notifications = PushNotificationsManager::Instance) {
     notifications->OnNotificationReceivedAction.Add(*this, &AutosuggestionManager::SetTextSetReminder);
@@ -71,13 +71,6 @@ void AutosuggestionManager::OnFrame() {
   if (_timer > 0) return;
   _timer = _timerDuration;
   SetTextSetReminder();
-}
-
-// The app may never come back, so an edit under way is committed and saved.
-void AutosuggestionManager::OnAppPause(bool paused) {
-  if (!paused || !_affirmationInputField || !_affirmationInputField->focused()) return;
-  _affirmationInputField->EndEdit(ui::TextField::EndReason::FocusLost);
-  reminders::SaveRecordLocally();
 }
 
 void AutosuggestionManager::OnDestroy() {

@@ -16,7 +16,7 @@ class Button;
 }
 
 // Runs the affirmation's text: shows it, commits an edit, and keeps the next-reminder line current.
-class AutosuggestionManager : public Component {
+class AutosuggestionManager final : public Component {
  public:
   static constexpr char AUTO_SUGGESTION_1[] = "I deserve to recieve";
   // Shown while the record holds no affirmation.
@@ -50,7 +50,6 @@ class AutosuggestionManager : public Component {
   void OnDisable() override;
   void OnFirstFrame() override;
   void OnFrame() override;
-  void OnAppPause(bool paused) override;
   void OnDestroy() override;
 
   void Commit(const std::string& text);

@@ -33,13 +33,14 @@ Messaging::ReminderDate ReminderShownBy(const ReminderPanel& row) {
 // A row's controls are named after its place: "Time" of the first row becomes "Row0Time".
 void NameRow(Object& row, size_t index) {
   const std::string prefix = fmt::format("Row{}", index);
-  for (Object* part : row.Subtree(Inactive::Include)) part->name = part == &row ? prefix : prefix + part->name;
+  for (Object* part : row.Subtree(Inactive::Include))
+    part->name = part == &row ? prefix : prefix + part->name;
 }
 
 }  // namespace
 
 void CalendarManager::OnEnable() {
-  CloudManager::Instance->OnInitializeCloud.Add(*this, [this](bool done) { InitializeReminders(done); });
+  CloudManager::Instance->OnInitializeCloud.Add(*this, &CalendarManager::InitializeReminders);
 }
 
 void CalendarManager::OnDisable() {
@@ -126,7 +127,9 @@ void CalendarManager::OnTimePicker(ui::Label& text) {
   _mobileDateTimePicker = Engine::Current().scenes().Instantiate(_timePickerTemplate).GetBelow<TimePicker>();
   _mobileDateTimePicker->Open(
       DateTime::Today() + TimeShownBy(text).TimeOfDay(),
-      [](const DateTime& picked) { Log::Info("CalendarManager/OnTimePicker [{}]", picked.Format(kTimePattern)); },
+      [](const DateTime& picked) {
+        Log::Info("CalendarManager/OnTimePicker [{}]", picked.Format(kTimePattern));
+      },
       // The rows may be rebuilt while the picker is open.
       [this, row_text = Ref<ui::Label>(text)](const DateTime& picked) {
         row_text ? EndEditTimePicker(picked, *row_text) : DestroyTimePicker();

@@ -20,7 +20,7 @@ class ScrollArea;
 
 // The schedule panel: up to seven reminder rows, which stay on this device. Put it on an object that is
 // active while both panels come and go.
-class CalendarManager : public Component {
+class CalendarManager final : public Component {
  public:
   Template _reminderPanelTemplate;
   Template _timePickerTemplate;
@@ -72,8 +72,6 @@ class CalendarManager : public Component {
 
   void DestroyLastRow();
   void DestroyTimePicker();
-  void FadeIn(ui::Group& panel, std::function<void()> then);
-  void FadeOut(ui::Group& panel, std::function<void()> then);
   void AllowScrolling(bool allowed);
   void ShowHiddenObjects(bool shown);
 

@@ -10,52 +10,35 @@ void CalendarManager::ButtonShowPanelCalendar() {
   PushNotificationsManager& notifications = *PushNotificationsManager::Instance;
   if (!notifications.IsNotificationPremissionAllowed() &&
       notifications.UpdateNotificationPermissionStatus() != EnumNotificationStatus::Allowed) {
-    return notifications.RaiseNotifPremissionPopup(nullptr, /*delay=*/0, /*conditioned=*/false, /*forced=*/true);
+    return notifications.RaiseNotifPremissionPopup(nullptr, /*delay=*/0, /*conditioned=*/false,
+                                                   /*forced=*/true);
   }
   AllowScrolling(false);
   ShowHiddenObjects(false);
   ClosePanelAutosuggestion();
-  FadeIn(*_canvasGroupCalendar, [] {});
+  _canvasGroupCalendar->Appear(_fadeDuration);
 }
 
 void CalendarManager::ButtonClosePanelCalendar() {
   ShowPanelAutosuggestion();  // first: the switch can run no routine while it is hidden
   const bool scheduled = _affirmationToggle->SetAfirmationToggle(_reminderPanels, /*makeButtonSound=*/true);
-  if (scheduled && PushNotificationsManager::Instance) {
+  if (!scheduled) {
+    SetTextSetReminder();  // or the line would go on naming a reminder that was just cancelled
+  } else if (PushNotificationsManager::Instance) {
     const auto save = [self = Ref<CalendarManager>(*this)] {
       if (self) self->SaveReminders();
     };
     PushNotificationsManager::Instance->RaiseNotifPremissionPopup(save, /*delay=*/0, /*conditioned=*/false,
                                                                   /*forced=*/false);
   }
-  FadeOut(*_canvasGroupCalendar, [this] { AllowScrolling(true); });
+  _canvasGroupCalendar->Vanish(_fadeDuration).Then(*this, [this] { AllowScrolling(true); });
 }
 
 void CalendarManager::ShowPanelAutosuggestion() {
-  FadeIn(*_canvasGroupAutosuggestion, [this] { ShowHiddenObjects(true); });
+  _canvasGroupAutosuggestion->Appear(_fadeDuration).Then(*this, [this] { ShowHiddenObjects(true); });
 }
 
-void CalendarManager::ClosePanelAutosuggestion() {
-  FadeOut(*_canvasGroupAutosuggestion, [] {});
-}
-
-void CalendarManager::FadeIn(ui::Group& panel, std::function<void()> then) {
-  panel.SetTakesInput(false);
-  panel.SetAlpha(0);
-  panel.object().SetActive(true);
-  panel.FadeTo(1, _fadeDuration).Then(*this, [&panel, then] {
-    panel.SetTakesInput(true);
-    then();
-  });
-}
-
-void CalendarManager::FadeOut(ui::Group& panel, std::function<void()> then) {
-  panel.SetTakesInput(false);
-  panel.FadeTo(0, _fadeDuration).Then(*this, [&panel, then] {
-    panel.object().SetActive(false);
-    then();
-  });
-}
+void CalendarManager::ClosePanelAutosuggestion() { _canvasGroupAutosuggestion->Vanish(_fadeDuration); }
 
 void CalendarManager::AllowScrolling(bool allowed) {
   for (const auto& area : _scrollRectExt) area->horizontal = allowed;
@@ -65,7 +48,7 @@ void CalendarManager::ShowHiddenObjects(bool shown) {
   for (const auto& hidden : _goToHide) {
     if (hidden->active() == shown) continue;
     hidden->SetActive(shown);
-    if (ui::Group* group = hidden->Get<ui::Group>(); group && shown) FadeIn(*group, [] {});
+    if (ui::Group* group = hidden->Get<ui::Group>(); group && shown) group->Appear(_fadeDuration);
   }
 }
 

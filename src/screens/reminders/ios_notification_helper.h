@@ -9,7 +9,7 @@ namespace resonel {
 enum class EnumNotificationStatusIOS { NotDetermined, Denied, Authorized, Provisional, Ephemeral };
 
 // The bridge to the notification permission of iOS. Everywhere else the permission counts as given.
-class IOSNotificationHelper : public Component {
+class IOSNotificationHelper final : public Component {
  public:
   using StatusCallback = std::function<void(EnumNotificationStatusIOS)>;
 

@@ -17,7 +17,7 @@ enum class EnumNotificationStatus { NotRequested, Allowed, Denied, DeniedDontAsk
 
 // Keeps the device's weekly notifications in step with the reminders, and asks for the permission to show
 // them. It has nothing to do with cloud messaging.
-class PushNotificationsManager : public Component {
+class PushNotificationsManager final : public Component {
  public:
   using Callback = std::function<void()>;
 
@@ -47,7 +47,9 @@ class PushNotificationsManager : public Component {
   EnumNotificationStatus UpdateNotificationPermissionStatus();
   // These ask the platform only if it was never asked before.
   bool IsNotificationPremissionAllowed() { return KnownStatus() == EnumNotificationStatus::Allowed; }
-  bool IsNotificationPremissionNotRequested() { return KnownStatus() == EnumNotificationStatus::NotRequested; }
+  bool IsNotificationPremissionNotRequested() {
+    return KnownStatus() == EnumNotificationStatus::NotRequested;
+  }
   bool IsNotificationPremissionDenied() { return KnownStatus() == EnumNotificationStatus::Denied; }
 
   // Asks for the permission, and explains it in a dialog when it is refused. `callback`, which may be empty,

@@ -11,7 +11,7 @@ class Switch;
 }  // namespace ui
 
 // One weekday of a reminder row; it sits on the day's switch.
-class ReminderDayToggle : public Component {
+class ReminderDayToggle final : public Component {
  public:
   Ref<ui::Image> _checkmark;
   Event<> OnToggleUpdated, OnToggleChecked;

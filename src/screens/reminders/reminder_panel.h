@@ -13,7 +13,7 @@ class Label;
 }
 
 // One row of the schedule: a time of day and seven weekdays.
-class ReminderPanel : public Component {
+class ReminderPanel final : public Component {
  public:
   Ref<ui::Label> timePickerText;  // "HH:mm"
   Event<ui::Label&> OnPickTimeClicked;

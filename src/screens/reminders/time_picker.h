@@ -17,7 +17,7 @@ class Switch;
 
 // A dialog for a time of day: one tap for the hour, one for the minute. Destroying its object closes it
 // without a word.
-class TimePicker : public Component {
+class TimePicker final : public Component {
  public:
   using Callback = std::function<void(const DateTime&)>;
 

@@ -34,19 +34,12 @@ void EmailSheet::Cancel() {
 
 void EmailSheet::Open() {
   complaint->SetActive(false);
-  window->SetAlpha(0);
+  window->Appear(kFadeSeconds);
   window->SetTakesInput(true);
-  window->object().SetActive(true);
-  fade_.Stop();
-  fade_ = window->FadeTo(1, kFadeSeconds);
   field->Focus();
 }
 
-void EmailSheet::Close() {
-  window->SetTakesInput(false);
-  fade_.Stop();
-  fade_ = window->FadeTo(0, kFadeSeconds).Then(*this, [this] { window->object().SetActive(false); });
-}
+void EmailSheet::Close() { window->Vanish(kFadeSeconds); }
 
 void EmailSheet::OnEditEnded(const std::string&, ui::TextField::EndReason reason) {
   if (reason == ui::TextField::EndReason::Submitted) Submit();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/object.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/text_field.h"
 
 namespace resonel {
@@ -11,7 +10,7 @@ class Group;
 }
 
 // Asks for the e-mail address of an account that lives on this computer, when the sign-in wants one.
-class EmailSheet : public Component {
+class EmailSheet final : public Component {
  public:
   Ref<ui::Group> window;  // inactive until it is needed
   Ref<ui::TextField> field;
@@ -27,8 +26,6 @@ class EmailSheet : public Component {
   void Open();
   void Close();
   void OnEditEnded(const std::string& text, ui::TextField::EndReason reason);
-
-  Tween fade_;
 };
 
 }  // namespace resonel

@@ -2,6 +2,7 @@
 
 #include "analytics/report_event.h"
 #include "cloud/cloud_manager.h"
+#include "core/state/player.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
@@ -23,7 +24,7 @@ constexpr int kReviewWhenShownByItself = 2;
 constexpr std::chrono::milliseconds kRestartDelay(1000);
 
 void NoteReviewSubmitted() {
-  PlayerStats& stats = GameState::Instance->PlayerData->playerStats;
+  PlayerStats& stats = player::Stats();
   stats.IsReviewSubmitedProbably = true;
   stats.oReviewSubmissionTimeUpdate();
 }
@@ -51,7 +52,8 @@ bool PanelBottomButtonsBar::DeservesRateButton() const {
   if (!record || !record->playerStats.IsSignedWithMail()) return _forceShowRateButton;
   if (!_showRateButtonOnlyIfConditionMet) return true;
   return !record->playerStats.IsReviewSubmitedProbably &&
-         record->playerStats.MeditationTimeTotal > kPracticeSeconds && record->history.HistoryRecords.size() > 1;
+         record->playerStats.MeditationTimeTotal > kPracticeSeconds &&
+         record->history.HistoryRecords.size() > 1;
 }
 
 std::string PanelBottomButtonsBar::SectionName() const {

@@ -13,7 +13,7 @@ class Button;
 }
 
 // The bar with the rate-us button, which invites the user to the app's page in the store.
-class PanelBottomButtonsBar : public Component {
+class PanelBottomButtonsBar final : public Component {
  public:
   // The section that the events name; {0} takes `_section`.
   std::string _analyticsSectionName = "sceneName_{0}";

@@ -5,7 +5,7 @@
 namespace resonel {
 
 // Holds the splash screen for a moment, and then hands over to the welcome scene.
-class SplashscreenManager : public Component {
+class SplashscreenManager final : public Component {
  private:
   void OnFirstFrame() override;
   Routine LeaveSoon();

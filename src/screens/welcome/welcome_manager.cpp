@@ -5,7 +5,9 @@
 #include "core/blocks/profile.h"
 #include "core/blocks/ui_animations.h"
 #include "core/helpers/global_properties.h"
+#include "core/state/player.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/label.h"
@@ -16,24 +18,23 @@
 #include "screens/navigation/onboarding_manager.h"
 #include "screens/navigation/screen_manager.h"
 #include "sessions/audio/sound_manager.h"
+#include "sessions/home/home_manager.h"
 
 namespace resonel {
 namespace {
 
 using GlobalEnums::eScreenType;
+using player::Stats;
 
-constexpr int kVirtuesPage = 1;
 constexpr int kSuggestionAfterSeconds = 300;
 constexpr auto kSuggestionInterval = std::chrono::days(1);
 constexpr float kRightButtonFadeSeconds = 0.3f;
-
-PlayerStats& Stats() { return GameState::Instance->PlayerData->playerStats; }
 
 void SelectHealth(GameState& state) {
   if (const int selected = state.SelectedVirtueIndex(); selected >= 0) state.Virtues[selected] = 0;
   Log::Info("1 GameState.Instance.SelectedVirtueIndex: {}", state.SelectedVirtueIndex());
   state.Virtues.front() = 1;
-  state.SceneHomeScrollIndex = kVirtuesPage;
+  state.SceneHomeScrollIndex = HomeManager::kVirtuesPage;
   state.SavePlayerPrefs();
 }
 
@@ -107,7 +108,8 @@ void WelcomeManager::WaitForStartUp() {
   StartLoadingText();
   // The start-up says only once that it lacks a network, and an earlier visit took that notice away with it.
   if (std::exchange(*waited_before_, true)) {
-    OnNoNetwork(Profile::NO_NETWORK_MESSAGE_WELCOME, /*lockScene=*/true, Service<platform::Device>().Online());
+    OnNoNetwork(Profile::NO_NETWORK_MESSAGE_WELCOME, /*lockScene=*/true,
+                Service<platform::Device>().Online());
   }
 }
 
@@ -139,7 +141,7 @@ void WelcomeManager::BindContinue() {
 Task<> WelcomeManager::Initialize(bool newCloudUser, bool initAfterSignIn) {
   Log::Info("WelcomeManager/Initialize start realtimeSinceStartup:[{}]/s", Time::Real());
   if (*_initialized && !initAfterSignIn) co_return;
-  Log::Info("WelcomeManager/Initialize _initialized: [{}]", *_initialized ? "True" : "False");
+  Log::Info("WelcomeManager/Initialize _initialized: [{}]", Spelled(*_initialized));
   DeactivatePanelSignIn();
   StartLoadingText();
   if (!std::exchange(wait_logged_, true)) {
@@ -153,7 +155,9 @@ Task<> WelcomeManager::Initialize(bool newCloudUser, bool initAfterSignIn) {
 
   ReportEvent::ApplicationEvents::SendAppStart();
   Stats().OnboardingHistoryStateAdd(eOnboardingState::SceneWelcome, "time_since_app_start",
-                                    GlobalProperties::RealtimeSinceAppStartDecimal(), false, false);
+                                    GlobalProperties::RealtimeSinceAppStartDecimal(),
+                                    /*allowUpdateIfOnboardingFinished=*/false,
+                                    /*allowUpdateIfStateExists=*/false);
   *_initialized = true;
   Log::Info("WelcomeManager/Initialized realtimeSinceStartup:[{}]/s", Time::Real());
   FinishSetUp();
@@ -185,8 +189,8 @@ void WelcomeManager::OnAboutStart(int aboutIndex) {
 void WelcomeManager::OnAboutComplete() { AddAboutState(eOnboardingState::AboutComplete); }
 
 void WelcomeManager::AddAboutState(eOnboardingState state) {
-  if (!GameState::Instance->PlayerData || !Stats().IsOnboardingStarted() || Stats().IsOnboardingFinished()) return;
-  Stats().OnboardingHistoryStateAdd(state, static_cast<int>(Time::Real()), false, false);
+  if (GameState::Instance->PlayerData && Stats().IsOnboardingStarted())
+    player::AddTimedStep(state, Time::Real());
 }
 
 void WelcomeManager::ShowRightButton(bool show, float delay) {

@@ -18,7 +18,7 @@ class Label;
 
 // Runs the welcome scene: the wait for the start-up, the greeting and the daily quote, the way on to the home
 // scene, the sign-in panel, and the deletion of the user's data.
-class WelcomeManager : public Component {
+class WelcomeManager final : public Component {
  public:
   // ---- The welcome section
 
@@ -55,6 +55,8 @@ class WelcomeManager : public Component {
   void ButtonSigninLink();
   void ButtonCloseSignin();
   void ButtonDeleteAccount();
+  // The twin of the Google button's action, for a device that has the Apple button.
+  void HandleAppleOption();
   void OnSignInCompleted(bool success);
   void OnNoNetwork(const std::string& header, bool lockScene, bool networkIsOn);
 
@@ -74,12 +76,11 @@ class WelcomeManager : public Component {
   void TestSaveData();
   void TestUpdateTS();
 
- protected:
+ private:
   void OnEnable() override;
   void OnFirstFrame() override;
   void OnDisable() override;
 
- private:
   using Callback = std::function<void()>;
 
   // The visit
@@ -114,7 +115,7 @@ class WelcomeManager : public Component {
   void ShowUI();
   void HideUI();
   void HandleGoogleOption();
-  void HandleAppleOption();
+
   void BeginSignIn(const std::string& provider, void (WelcomeManager::*completed)(bool, bool));
   void SignInGoogleCompleted(bool success, bool flag);
   void SignInAppleCompleted(bool success, bool flag);

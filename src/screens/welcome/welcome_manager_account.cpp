@@ -1,7 +1,7 @@
 #include "cloud/cloud_manager.h"
+#include "core/state/player.h"
 #include "engine/base/log.h"
 #include "engine/ui/label.h"
-#include "platform/system/device.h"
 #include "screens/welcome/welcome_manager.h"
 #include "screens/welcome/when_online.h"
 #include "screens/widgets/panel_modal_popup.h"
@@ -30,7 +30,7 @@ PanelModalPopup& Dialog() { return *PanelModalPopup::Instance; }
 }  // namespace
 
 void WelcomeManager::InitializeDeleteAccountButton() {
-  const bool has_account = GameState::Instance->PlayerData->playerStats.IsSignedWithMail();
+  const bool has_account = player::Stats().IsSignedWithMail();
   const char* sign_in = has_account ? kSignInGreyed : kSignInLink;
   const char* deletion = has_account ? kDeleteLink : kDeleteGreyed;
   _textWaysToUse->SetText(fmt::format(fmt::runtime(_formatTextWaysToUseAndroid), sign_in, deletion));
@@ -39,15 +39,17 @@ void WelcomeManager::InitializeDeleteAccountButton() {
 void WelcomeManager::ButtonDeleteAccount() {
   Log::Info("HandleDeleteUserAccount start");
   const auto confirm = [this] {
-    Dialog().ShowModalOkCancelDeleteUser("Are you sure you want to delete your user data?",
-                                         "There is no undo option!\nPlease write\n'delete permanently'\nto proceed.",
-                                         "OK", "Cancel", [this] { DeleteUserData(); });
+    Dialog().ShowModalOkCancelDeleteUser(
+        "Are you sure you want to delete your user data?",
+        "There is no undo option!\nPlease write\n'delete permanently'\nto proceed.", "OK", "Cancel",
+        [this] { DeleteUserData(); });
   };
   WhenOnline([confirm] { Dialog().CloseModalThenOpen(confirm); });
 }
 
 void WelcomeManager::DeleteUserData() {
-  Dialog().CloseModalThenOpen([] { Dialog().ShowModalProcessing("Processing...", "Thanks for the patience"); });
+  Dialog().CloseModalThenOpen(
+      [] { Dialog().ShowModalProcessing("Processing...", "Thanks for the patience"); });
   CloudManager::Instance->DeleteUserData().Then(*this, [this](const Task<bool>& it) { OnDeletionEnded(it); });
 }
 
@@ -56,12 +58,7 @@ void WelcomeManager::OnDeletionEnded(const Task<bool>& deletion) {
   if (deletion.Completed()) {
     return deletion.Result() ? Log::Info("Delete used data success") : Log::Error("Delete used data FAILED");
   }
-  Dialog().CloseModalThenOpen([] {
-    Dialog().ShowModalContinue("Data deletation failed.",
-                               "Please try later.\nIf the issue persits please contact us at " +
-                                   Service<platform::Device>().settings.support_address,
-                               nullptr);
-  });
+  CloudManager::ShowDeletionFailed();
 }
 
 void WelcomeManager::OnNoNetwork(const std::string& header, bool /*lockScene*/, bool networkIsOn) {

@@ -1,4 +1,5 @@
 #include "cloud/cloud_manager.h"
+#include "core/state/player.h"
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
@@ -13,12 +14,6 @@ namespace {
 
 constexpr float kPanelFadeSeconds = 0.25f;
 constexpr char kSubtitle[] = "Enable your personalized account";
-
-Tween FadeIn(ui::Group& group) {
-  group.SetAlpha(0);
-  group.object().SetActive(true);
-  return group.FadeTo(1, kPanelFadeSeconds);
-}
 
 }  // namespace
 
@@ -36,8 +31,8 @@ void WelcomeManager::SuggestSignIn() {
   GameState::Instance->DateLastSignUpOnWelcomeExitShow = DateTime::Now();
   _exitSceneInitiated = true;
   StopLoadingText();
-  ChooseSignInOption("You have been around for a while.\nFor the best user experience, we recommend signing in.",
-                     kSubtitle);
+  ChooseSignInOption(
+      "You have been around for a while.\nFor the best user experience, we recommend signing in.", kSubtitle);
   if (ShowPanelSignIn(/*enablemaybeLater=*/true, [this] { ExitScene(); })) return;
   // Continue locks itself with this press. A mere suggestion must not keep someone offline from going on.
   Tween::Call(*this, [this] { EnableContinueButtonToExit(true); });
@@ -75,8 +70,7 @@ void WelcomeManager::OpenPanelSignIn(bool enablemaybeLater, const Callback& mayb
   _buttonApple->object().SetActive(false);
   EnableContinueButtonToExit(false);
 
-  _signinCanvasGroup->SetTakesInput(false);
-  FadeIn(*_signinCanvasGroup).Then(*this, [this] { _signinCanvasGroup->SetTakesInput(true); });
+  _signinCanvasGroup->Appear(kPanelFadeSeconds);
 }
 
 void WelcomeManager::OfferMaybeLater(Callback callback) {
@@ -97,11 +91,7 @@ void WelcomeManager::HidePanelSignin() {
   _buttonGoogle->clicked.Clear();
   _buttonGoogle->object().SetActive(false);
   _buttonApple->object().SetActive(false);
-  _signinCanvasGroup->SetTakesInput(false);
-  _signinCanvasGroup->FadeTo(0, kPanelFadeSeconds).Then(*this, [this] {
-    EnableContinueButtonToExit(true);
-    _signinCanvasGroup->object().SetActive(false);
-  });
+  _signinCanvasGroup->Vanish(kPanelFadeSeconds).Then(*this, [this] { EnableContinueButtonToExit(true); });
 }
 
 void WelcomeManager::DeactivatePanelSignIn() {
@@ -111,16 +101,11 @@ void WelcomeManager::DeactivatePanelSignIn() {
 }
 
 void WelcomeManager::ShowUI() {
+  _welcomeCanvasGroup->Appear(kPanelFadeSeconds);
   _welcomeCanvasGroup->SetTakesInput(true);
-  FadeIn(*_welcomeCanvasGroup);
 }
 
-void WelcomeManager::HideUI() {
-  _welcomeCanvasGroup->SetTakesInput(false);
-  _welcomeCanvasGroup->FadeTo(0, kPanelFadeSeconds).Then(*this, [this] {
-    _welcomeCanvasGroup->object().SetActive(false);
-  });
-}
+void WelcomeManager::HideUI() { _welcomeCanvasGroup->Vanish(kPanelFadeSeconds); }
 
 // ---- Signing in
 
@@ -142,7 +127,9 @@ void WelcomeManager::BeginSignIn(const std::string& provider, void (WelcomeManag
   CloudManager::Instance->OnSignInComplete.Add(*this, completed);
 }
 
-void WelcomeManager::SignInGoogleCompleted(bool success, bool /*flag*/) { EndSignIn(success, "Sign in success"); }
+void WelcomeManager::SignInGoogleCompleted(bool success, bool /*flag*/) {
+  EndSignIn(success, "Sign in success");
+}
 
 void WelcomeManager::SignInAppleCompleted(bool success, bool /*flag*/) {
   EndSignIn(success, "Sign in successful");
@@ -163,11 +150,8 @@ void WelcomeManager::OnSignInCompleted(bool success) {
   ShowUI();
   Initialize(/*newCloudUser=*/false, /*initAfterSignIn=*/true);
   if (!success) return Log::Info("WelcomeManager/OnSignInCompleted failed");
-  if (!GameState::Instance->PlayerData->playerStats.IsSignedWithMail()) return;
-  PanelModalPopup::Instance->CloseModalThenOpen([] {
-    PanelModalPopup::Instance->ShowModalContinue("Sign in completed", "Continue to the final step\nThank you",
-                                                 nullptr);
-  });
+  if (!player::Stats().IsSignedWithMail()) return;
+  PanelModalPopup::Instance->FollowWithContinue("Sign in completed", "Continue to the final step\nThank you");
 }
 
 }  // namespace resonel

@@ -6,7 +6,7 @@
 namespace resonel {
 
 // Whenever its text block is shown, makes sure that the group around it can be seen and pressed.
-class WelcomeText : public Component {
+class WelcomeText final : public Component {
  private:
   void OnEnable() override {
     ui::Group* group = object().GetAbove<ui::Group>();

@@ -2,6 +2,7 @@
 
 #include "cloud/cloud_manager.h"
 #include "core/state/game_state.h"
+#include "core/state/player.h"
 #include "engine/scene/object.h"
 #include "engine/ui/control.h"
 #include "engine/ui/group.h"
@@ -22,7 +23,7 @@ void LockedBehaviourSleepMode::OnPointerUp(const ui::Pointer&) {
   if (std::exchange(moveDetected, false)) return;
   OnboardingManager* recorder = object().Get<OnboardingManager>();
   if (!recorder) return;
-  if (GameState::Instance->PlayerData->playerStats.IsOnboardingFinished()) {
+  if (player::Stats().IsOnboardingFinished()) {
     recorder->SendOnboardingAnalyticsEvent();
   } else {
     recorder->SendLockedOnboardingAnalyticsEvent();

@@ -2,6 +2,7 @@
 
 #include "core/blocks/profile.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr double kNetworkPollSeconds = 0.2;
 constexpr double kGoodNewsSeconds = 1.2;
+constexpr char kLater[] = "Later";
 constexpr char kDeletePhrase[] = "delete permanently";
 
 // Takes a copy, since the callback may open a dialog that replaces the stored one.
@@ -124,7 +126,7 @@ void PanelModalPopup::ButtonOK() {
 
 void PanelModalPopup::ButtonCancel() {
   Close([this] {
-    _textButtonCancel->SetText("Later");
+    _textButtonCancel->SetText(kLater);
     Call(onButtonCancelClicked);
   });
 }
@@ -145,7 +147,7 @@ void PanelModalPopup::CloseModalTestUI() {
 void PanelModalPopup::CloseModalThenOpen(Callback callback) {
   Log::Info("CloseModalThenOpen start");
   if (!modalWindow) return Log::Error("modalWindow == null");
-  Log::Info("modalWindow.active = [{}]", modalWindow->active() ? "True" : "False");
+  Log::Info("modalWindow.active = [{}]", Spelled(modalWindow->active()));
   if (!modalWindow->active()) return Call(std::move(callback));
 
   std::exchange(_coroutineNoNetwork, {}).Stop();
@@ -156,6 +158,11 @@ void PanelModalPopup::CloseModalThenOpen(Callback callback) {
     ShowInputField(false);
     callback ? callback() : modalWindow->SetActive(false);
   });
+}
+
+void PanelModalPopup::FollowWithContinue(std::string header, std::string body, Callback callback) {
+  CloseModalThenOpen([this, header = std::move(header), body = std::move(body),
+                      callback = std::move(callback)] { ShowModalContinue(header, body, callback); });
 }
 
 void PanelModalPopup::Close(Callback then) {
@@ -193,6 +200,7 @@ Routine PanelModalPopup::WatchNetwork(Callback callbackOnFix) {
   buttonCancel->SetActive(false);
   buttonCancelOutsideArea->SetActive(false);
   onButtonCancelClicked = nullptr;
+  _textButtonCancel->SetText(kLater);  // the next notice must not promise an exit that it does not have
   co_await Seconds{kGoodNewsSeconds};
 
   CloseModalCustomButtons();

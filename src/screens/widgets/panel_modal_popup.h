@@ -17,7 +17,7 @@ class InputReceiver;
 
 // The one dialog of a scene. There is no queue: a new dialog replaces whatever the window shows, and one that
 // is to follow another is opened inside CloseModalThenOpen. Texts may be rich, and callbacks may be empty.
-class PanelModalPopup : public Component {
+class PanelModalPopup final : public Component {
  public:
   using Callback = std::function<void()>;
 
@@ -55,12 +55,13 @@ class PanelModalPopup : public Component {
   void CloseModalTestUI();
   // Fades a dialog that is showing out, without its callbacks, and then runs `callback`.
   void CloseModalThenOpen(Callback callback);
+  // The most common sequel: a message with one button.
+  void FollowWithContinue(std::string header, std::string body, Callback callback = nullptr);
   void OnDeletePermanentlyTextEndEdit(const std::string& newText, ui::TextField::EndReason reason);
 
- protected:
+ private:
   void OnCreate() override;
 
- private:
   struct Buttons {
     bool ok = false, cancel = false, outside = false;
   };

@@ -10,7 +10,7 @@ class ScrollArea;
 }  // namespace ui
 
 // Arrows beside a long text, which glide it up or down by most of a view.
-class TextPopupsDynamicButtons : public Component {
+class TextPopupsDynamicButtons final : public Component {
  public:
   Ref<Object> _buttonUp, _buttonDown;
   Ref<ui::ScrollArea> _scrollRect;
@@ -21,11 +21,10 @@ class TextPopupsDynamicButtons : public Component {
   // `value.y` is 1 at the top and 0 at the bottom.
   void OnScrollviewValueChanged(Vec2 value);
 
- protected:
+ private:
   void OnFirstFrame() override;
   void OnFrame() override;
 
- private:
   static constexpr float _scrollAmount = 0.9f;
   static constexpr float _scrollSmoothTime = 0.05f;
   static constexpr float _scrollMargin = 0.5f;

@@ -14,9 +14,7 @@ constexpr float kFadeInSeconds = 0.25f;
 void ToggleButton::SetOnObjectVisible(bool visible) {
   for (const Ref<Object>& entry : onObjects) {
     ui::Group* group = entry && visible && !entry->active() ? entry->Get<ui::Group>() : nullptr;
-    if (!group) continue;
-    group->SetAlpha(0);
-    group->FadeTo(1, kFadeInSeconds);
+    if (group) group->Appear(kFadeInSeconds);
   }
   ToggleObject::SetOnObjectVisible(visible);
 }

@@ -15,7 +15,7 @@ class Mixer;
 
 // The app's one audio service: the interface sounds, the pools on which the bowls ring, and the fades that
 // take a meditation's sounds out and bring them back.
-class SoundManager : public Component {
+class SoundManager final : public Component {
  public:
   using Pool = std::vector<Ref<audio::Source>>;
 
@@ -72,10 +72,9 @@ class SoundManager : public Component {
   Routine MuteAllSounds();
   Routine MuteAllUISounds();
 
- protected:
+ private:
   void OnCreate() override;
 
- private:
   float PlayInterfaceSound(const audio::Clip& clip);
   void PlayPooled(Pool& pool, audio::Group group, const audio::Clip& clip);
   audio::Source& AddSource(audio::Group group);

@@ -2,6 +2,7 @@
 
 #include "analytics/report_event.h"
 #include "core/state/game_state.h"
+#include "core/state/player.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "engine/ui/group.h"
@@ -63,17 +64,16 @@ void HomeManager::ButtonGoToWelcome() {
 void HomeManager::OnPageChange(int page, bool sendAnalytics, int prevPage, int duration) {
   if (!_canChangePage) return;
   SetPage(page);
-  if (!sendAnalytics || prevPage < 0 || GameState::Instance->PlayerData->playerStats.IsOnboardingFinished())
-    return;
+  if (!sendAnalytics || prevPage < 0 || player::Stats().IsOnboardingFinished()) return;
 
   const std::string section = fmt::format("home_{}", prevPage);
-  Log::Info("Analytics/OnPageChange [{0}], dur [{1}]", section, duration);
+  Log::Info("Analytics/OnPageChange [{}], dur [{}]", section, duration);
   ReportEvent::ApplicationEvents::SendSectionCloseEvent(section, duration);
 }
 
 void HomeManager::OnAutosuggestionUpdate() {
   const std::string& affirmation = GameState::Instance->PlayerData->messaging.Value;
-  _autosuggestionText->SetText(affirmation.empty() ? "I am the Light" : affirmation);
+  _autosuggestionText->SetText(affirmation.empty() ? AutosuggestionManager::AUTO_SUGGESTION_2 : affirmation);
   _autosuggestionTextTitle->object().SetActive(affirmation.empty());
 }
 
@@ -92,7 +92,7 @@ void HomeManager::OnDisable() {
 void HomeManager::OnFirstFrame() {
   GameState& state = *GameState::Instance;
   state.EnumScreenType = eScreenType::SceneHome;
-  state.PlayerData->playerStats.OnboardingHistoryStateAdd(eOnboardingState::SceneHome, false, false);
+  player::AddStep(eOnboardingState::SceneHome);
   Initialize();
   const int virtue = state.SelectedVirtueIndex();
   if (virtue >= 0 && _scrollPositionVirtues) _scrollPositionVirtues->ScrollTo(virtue, /*immediate=*/false);

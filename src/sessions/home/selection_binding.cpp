@@ -1,14 +1,14 @@
 #include "sessions/home/selection_binding.h"
 
 #include "cloud/cloud_manager.h"
-#include "core/state/game_state.h"
+#include "core/state/player.h"
 #include "engine/scene/object.h"
 #include "screens/widgets/toggle_button.h"
 
 namespace resonel {
 
 void EditSelection(int& entry, bool selected, eOnboardingState edit) {
-  GameState::Instance->PlayerData->playerStats.OnboardingHistoryStateAdd(edit, false, false);
+  player::AddStep(edit);
   entry = selected ? 1 : 0;
 }
 

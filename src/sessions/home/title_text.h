@@ -7,7 +7,7 @@
 namespace resonel {
 
 // Names the chosen session in the label on its object.
-class TitleText : public Component {
+class TitleText final : public Component {
  public:
   // Rich texts with the title as {0} and the subtitle as {1}: for chakras, for a virtue, and for deep sleep.
   std::string _format, _alternativeFormat, _sleepFormat;

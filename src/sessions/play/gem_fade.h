@@ -10,7 +10,7 @@ class MeshRenderer;
 
 // Lets a gem emerge from the night and melt into it again. Once it is gone its object is switched off, so
 // that nothing unseen rings the bowl or keeps the screen busy.
-class GemFade : public Component {
+class GemFade final : public Component {
  public:
   Ref<render::MeshRenderer> stone;
   // Seconds.
@@ -18,11 +18,10 @@ class GemFade : public Component {
   float stay = 1;
   float melt = 1;
 
- protected:
+ private:
   void OnCreate() override;
   void OnFrame() override;
 
- private:
   float age_ = 0;
 };
 

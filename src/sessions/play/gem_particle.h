@@ -10,7 +10,7 @@ class ParticleSystem;
 }
 
 // A gem's voice, and the gate that keeps one knock from sounding twice. A strong gem sounds only once.
-class GemParticle : public Component {
+class GemParticle final : public Component {
  public:
   static constexpr int kStrongLevel = 3;
 
@@ -21,10 +21,9 @@ class GemParticle : public Component {
 
   void SpawnPieces();
 
- protected:
+ private:
   void OnFrame() override;
 
- private:
   float timeNoSecondCollision = 0.22f;
 };
 

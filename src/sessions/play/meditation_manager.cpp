@@ -3,6 +3,7 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/report_event.h"
 #include "cloud/cloud_manager.h"
+#include "core/state/player.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
@@ -11,13 +12,13 @@
 #include "platform/system/device.h"
 #include "screens/navigation/screen_manager.h"
 #include "sessions/audio/sound_manager.h"
-#include "sessions/play/player_record.h"
+#include "sessions/home/home_manager.h"
 #include "sessions/play/tilt_manager.h"
 
 namespace resonel {
 namespace {
 
-using namespace play;
+using namespace player;
 using State = MeditationManager::EnumPlayButtonState;
 
 // The fades of the meditation sounds, in seconds.
@@ -25,7 +26,6 @@ constexpr float kPauseFade = 6, kContinueFade = 4, kReplayFade = 3;
 constexpr float kEndFade = 9, kEndFadeDelay = 4;
 
 constexpr float kPauseButtonLitSeconds = 2.5f;
-constexpr int kAffirmationPage = 3;
 
 bool Offline() { return !Service<platform::Device>().Online(); }
 
@@ -286,7 +286,7 @@ void MeditationManager::SceneClose(bool colsedByBackButton) {
   } else {
     AddClosingStep(eOnboardingState::SceneFinishCloseClicked);
     AnalyticsManager::Instance->UpdateUserOnboardingStatus();
-    GameState::Instance->SceneHomeScrollIndex = kAffirmationPage;
+    GameState::Instance->SceneHomeScrollIndex = HomeManager::kAffirmationPage;
   }
   ScreenManager::Instance->ScreenChange(GlobalEnums::eScreenType::SceneHome);
 }

@@ -25,7 +25,7 @@ inline namespace Common {
 
 // The panel through which a session is run: its length, the one button that plays, pauses, continues and
 // replays, the finish panel, and the sleep mode's dark screen.
-class MeditationManager : public Component {
+class MeditationManager final : public Component {
  public:
   enum class EnumPlayButtonState { Play, Replay, Continue, Pause, End, Back, EndBecauseCanceled };
 

@@ -1,9 +1,9 @@
 #include "core/helpers/global_methodes.h"
+#include "core/state/player.h"
 #include "engine/scene/time.h"
 #include "engine/ui/group.h"
 #include "engine/ui/label.h"
 #include "sessions/play/meditation_manager.h"
-#include "sessions/play/player_record.h"
 #include "sessions/play/tilt_manager.h"
 
 namespace resonel {
@@ -45,7 +45,7 @@ void MeditationManager::ReleaseLengthButton(int direction) {
   timerTimeIncreaseDecrease = counterDelay;
   const bool tapped = std::exchange(minutesToUpdate, 0) == 0;
   if (tapped) SetLength(MinuteBelow(sessionTime) + direction * kMinute);
-  play::AddStep(
+  player::AddStep(
       tapped ? eOnboardingState::ScenePlayDurationEdited : eOnboardingState::ScenePlayDurationEditedAuto,
       "value", GameState::Instance->MeditationTimer);
   ResetMenuObjectsAfterDurationChange();

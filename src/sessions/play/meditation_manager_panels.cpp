@@ -1,4 +1,5 @@
 #include "analytics/analytics_manager.h"
+#include "core/state/player.h"
 #include "engine/render/world/camera.h"
 #include "engine/render/world/mesh_renderer.h"
 #include "engine/ui/group.h"
@@ -6,7 +7,6 @@
 #include "screens/navigation/fading.h"
 #include "screens/navigation/screen_manager.h"
 #include "sessions/play/meditation_manager.h"
-#include "sessions/play/player_record.h"
 
 namespace resonel {
 namespace {
@@ -23,15 +23,10 @@ void Reveal(ui::Group& panel) {
   panel.object().SetActive(true);
 }
 
+// It need not be waited for: it takes input at once.
 void FadeIn(ui::Group& panel, float seconds) {
-  Reveal(panel);
+  panel.Appear(seconds);
   panel.SetTakesInput(true);
-  panel.FadeTo(1, seconds);
-}
-
-void FadeAway(ui::Group& panel, float seconds) {
-  panel.SetTakesInput(false);
-  panel.FadeTo(0, seconds).Then(panel, [&panel] { panel.object().SetActive(false); });
 }
 
 }  // namespace
@@ -52,7 +47,7 @@ void MeditationManager::ShowFinishPanel() {
   ShowSettings(false);
   panelBottom->SetActive(false);
   FadeIn(*panelFinish, fadeDuration);
-  play::AddClosingStep(eOnboardingState::SceneFinishShow);
+  player::AddClosingStep(eOnboardingState::SceneFinishShow);
   AnalyticsManager::Instance->UpdateUserOnboardingStatus();
 }
 
@@ -118,7 +113,7 @@ void MeditationManager::ShowWaysToUsePanel() {
   FadeIn(*panelWaysToUse, fadeDuration);
 }
 
-void MeditationManager::HideWaysToUsePanel() { FadeAway(*panelWaysToUse, fadeDuration); }
+void MeditationManager::HideWaysToUsePanel() { panelWaysToUse->Vanish(fadeDuration); }
 
 void MeditationManager::ShowForBestExperiencePanel() {
   SetGemPale();
@@ -126,7 +121,7 @@ void MeditationManager::ShowForBestExperiencePanel() {
 }
 
 float MeditationManager::HideForBestExperiencePanel() {
-  FadeAway(*panelBestAudioExperience, fadeDuration);
+  panelBestAudioExperience->Vanish(fadeDuration);
   return fadeDuration;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/state/game_state.h"
+#include "core/state/player.h"
 #include "engine/audio/source.h"
 #include "engine/base/log.h"
 #include "engine/physics/rigid_body.h"
@@ -82,8 +83,7 @@ void Spawner::ResetCounters() {
 }
 
 bool Spawner::IsFTUSessionTimerMode() const {
-  return counterFTU < kOpeningShots &&
-         !GameState::Instance->PlayerData->playerStats.IsOnboardingHasFinishValidSession();
+  return counterFTU < kOpeningShots && !player::Stats().IsOnboardingHasFinishValidSession();
 }
 
 void Spawner::LogValues() const {

@@ -15,7 +15,7 @@ class Source;
 
 // Launches the gems at the bowl. The pattern of its shots is the music of a session: single gems in a steady
 // rhythm, now and then a pair, a burst of three, or a miss. Every timing follows the session's intensity.
-class Spawner : public Component {
+class Spawner final : public Component {
  public:
   // The places in `gemArray`.
   enum Gem { kSingleGem, kBurstGem, kMissGem, kPairGem, kGemCount };
@@ -53,11 +53,10 @@ class Spawner : public Component {
 
   float SecondsToNextShot() const { return timerSpawn; }
 
- protected:
+ private:
   void OnFirstFrame() override;
   void OnFrame() override;
 
- private:
   struct Range;
   struct Retiming;
 

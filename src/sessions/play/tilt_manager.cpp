@@ -5,21 +5,22 @@
 #include "cloud/cloud_manager.h"
 #include "core/helpers/global_methodes.h"
 #include "core/helpers/global_properties.h"
+#include "core/state/player.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "sessions/audio/sound_manager.h"
 #include "sessions/play/meditation_manager.h"
-#include "sessions/play/player_record.h"
 #include "sessions/play/spawner.h"
 
 namespace resonel {
 namespace {
 
 using GlobalEnums::eSoundSessionType;
-using namespace play;
+using namespace player;
 using namespace ReportEvent::UserEvents;
 
 constexpr float kWaitBeforeNudge = 0.2f, kWaitAfterNudge = 0.5f;
@@ -30,8 +31,6 @@ constexpr double kQuietEnding = 7;
 // A trip to the background stores the session only when there is at least this much new to store.
 constexpr double kShortestBackgroundSave = 10;
 
-const char* Spelled(bool flag) { return flag ? "True" : "False"; }
-
 }  // namespace
 
 void TiltManager::OnCreate() {
@@ -41,7 +40,7 @@ void TiltManager::OnCreate() {
 
 void TiltManager::OnEnable() {
   InitializeUI();
-  CloudManager::Instance->OnInitializeCloud.Add(*this, [this](bool result) { OnInitialize(result); });
+  CloudManager::Instance->OnInitializeCloud.Add(*this, &TiltManager::OnInitialize);
 }
 
 void TiltManager::OnDisable() {
@@ -174,7 +173,8 @@ void TiltManager::OnFrame() {
   meditationTimer += Time::Step();
   counterDownTime -= Time::Step();
   timerCheckMeditation += Time::Step();
-  if (timerCheckMeditation < timerCheckMeditationRate) return;
+  // Sixty steps add up to a hair less than a second, which would cost the total one second in sixty.
+  if (timerCheckMeditation < timerCheckMeditationRate - Time::kTolerance) return;
   Tick();
   timerCheckMeditation = 0;
 }

@@ -33,7 +33,7 @@ class Spawner;
 
 // The play scene's controller, on the bowl. It runs the session's clock, gives each hit its tone, and stores
 // the time meditated. The orders come from the MeditationManager.
-class TiltManager : public ComponentExtended {
+class TiltManager final : public ComponentExtended {
  public:
   // The tones of one chakra: first the small ones, then the regular, then the strong.
   struct ArrayOfSounds {

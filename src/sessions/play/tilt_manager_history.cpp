@@ -1,6 +1,6 @@
 #include "cloud/cloud_manager.h"
+#include "core/state/player.h"
 #include "engine/base/log.h"
-#include "sessions/play/player_record.h"
 #include "sessions/play/tilt_manager.h"
 
 namespace resonel {
@@ -24,10 +24,10 @@ void TiltManager::SaveSessionInHistory(bool isAppInBackground, bool cancelMedita
   if (!cancelMeditationMinLimit && meditationTimer < kShortestSession) return;
   if (!isAppInBackground) historySaved = true;
   try {
-    const HistoryRecord record(play::WholeSeconds(meditationTimer - meditationSaved),
+    const HistoryRecord record(player::WholeSeconds(meditationTimer - meditationSaved),
                                eHistoryType::Meditation);
     if (!JoinLatestRecord(record)) AddNewHistoryRecord(record);
-    meditationSaved = isAppInBackground ? play::WholeSeconds(meditationTimer) : 0;
+    meditationSaved = isAppInBackground ? player::WholeSeconds(meditationTimer) : 0;
   } catch (const std::exception& error) {
     Log::Error("TiltManager/SaveSessionHistory ex.Message:[{}]", error.what());
   }

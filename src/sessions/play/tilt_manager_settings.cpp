@@ -1,22 +1,19 @@
 #include "analytics/report_event.h"
+#include "core/state/player.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/switch.h"
 #include "screens/widgets/panel_modal_popup.h"
-#include "sessions/play/player_record.h"
 #include "sessions/play/tilt_manager.h"
 
 namespace resonel {
 namespace {
 
 void ShowSleepModeNotice() {
-  PanelModalPopup::Instance->CloseModalThenOpen([] {
-    PanelModalPopup::Instance->ShowModalContinue(
-        "No light mode",
-        "<align=left>- <indent=10%>App screen will fade to black.</indent>\n"
-        "- <indent=10%>Do not turn on/off the device.</indent>\n"
-        "- <indent=10%>App will quit upon session finish.</indent>",
-        nullptr);
-  });
+  PanelModalPopup::Instance->FollowWithContinue(
+      "No light mode",
+      "<align=left>- <indent=10%>App screen will fade to black.</indent>\n"
+      "- <indent=10%>Do not turn on/off the device.</indent>\n"
+      "- <indent=10%>App will quit upon session finish.</indent>");
 }
 
 }  // namespace
@@ -43,7 +40,7 @@ void TiltManager::OnIntensityChanged(float value) { GameState::Instance->Intensi
 void TiltManager::OnWooshChanged(bool on) {
   GameState::Instance->WooshSoundOn = on;
   // A new user's first change is reported by the onboarding step alone.
-  if (!play::AddStep(eOnboardingState::ScenePlayWooshEdited)) ReportEvent::UserEvents::SendWoosh(on);
+  if (!player::AddStep(eOnboardingState::ScenePlayWooshEdited)) ReportEvent::UserEvents::SendWoosh(on);
 }
 
 void TiltManager::OnSleepModeChanged(bool on) {

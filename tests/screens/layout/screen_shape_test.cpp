@@ -40,6 +40,14 @@ TEST_F(ScreenShape, TheSafeAreaFollowsTheNotchAndItsElementsCoverTheRest) {
   EXPECT_THAT(RectOf(notch), IsRect(Rect{0, 0, 30, 800}));
 }
 
+TEST_F(ScreenShape, TheSafeAreaClearsTheNotchOnACanvasThatHasGrownWider) {
+  UISafeArea& safe = AddSafeArea();
+  canvas.Get<ui::Scaler>()->least_height = 3200;
+  engine.display().insets = {.top = 40};
+  Frames(1);
+  EXPECT_THAT(RectOf(safe.object()), IsRect(Rect{0, 0, 400, 760}));
+}
+
 TEST_F(ScreenShape, ANotchIsSimulatedOnlyWithTheDeveloperTools) {
   platform::Device& device = engine.Provide<platform::Device>(std::make_shared<ScriptedDevice>());
   UISafeArea& safe = AddSafeArea();

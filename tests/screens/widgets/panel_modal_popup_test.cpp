@@ -165,6 +165,26 @@ TEST_F(Dialog, ProcessingLocksEverythingUntilTheNextDialogIsChained) {
   EXPECT_THAT(calls, ElementsAre("done"));
 }
 
+TEST_F(Dialog, TheCustomAndTestKindsShowTheLastLookWithoutItsCallbacks) {
+  dialog().ShowModalOk("Head", "", Note("ok"));
+  dialog().CloseModalTestUI();
+  app.Wait(kFade);
+  EXPECT_THAT(calls, ElementsAre("ok"));
+
+  dialog().ShowModalOk("Head", "", Note("replaced"));
+  dialog().CloseModalCustomButtons();
+  app.Wait(kFade);
+  dialog().ShowModalTestUI();
+  app.Wait(kFade);
+  EXPECT_THAT(app.Texts(), ElementsAre("Head", "OK"));
+  EXPECT_THAT(app.Controls(), IsEmpty()) << "its input is as the closing left it";
+
+  dialog().ShowModalWithCustomButtons();
+  Press("DialogOk");
+  EXPECT_THAT(calls, ElementsAre("ok"));
+  EXPECT_TRUE(Closed());
+}
+
 TEST_F(Dialog, EndsWithItsSceneInTheMiddleOfAWatchAndAnEdit) {
   dialog().ShowNoNetwork("", "", nullptr, Note("fix"));
   dialog().ShowModalOkCancelDeleteUser("Sure?", "", "OK", "Cancel", Note("delete"));

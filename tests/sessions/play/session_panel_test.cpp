@@ -157,6 +157,12 @@ TEST_F(SessionPanel, TheClockDoesNotDriftAtTheEndOfSixHours) {
   EXPECT_NEAR(session.counterDownTime, 19990, 0.001);
 }
 
+TEST_F(SessionPanel, TheTotalGainsASecondForEachSecondOfEvenFrames) {
+  Open();
+  PlayFor(100.5);
+  EXPECT_EQ(stats().MeditationTimeTotal, 100);
+}
+
 TEST_F(SessionPanel, TheAdviceOpensAndCloses) {
   Open();
   app.Tap("Advice");

@@ -4,8 +4,9 @@
 
 #include "core/state/game_state.h"
 
-// Shorthands for what the play scene's controller and its panel both do with the player's record.
-namespace resonel::play {
+// Shorthands for what the scenes do with the player's statistics. They need a record, and the cloud replaces
+// that as a whole: keep no reference across frames.
+namespace resonel::player {
 
 inline PlayerStats& Stats() { return GameState::Instance->PlayerData->playerStats; }
 
@@ -32,4 +33,4 @@ inline bool AddClosingStep(eOnboardingState step) {
                                            /*allowUpdateIfStateExists=*/false);
 }
 
-}  // namespace resonel::play
+}  // namespace resonel::player
