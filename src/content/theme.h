@@ -33,6 +33,7 @@ inline constexpr Color kChakras[7] = {Color::Hex(0xF0575D), Color::Hex(0xF79445)
 inline constexpr Vec2 kReference{1080, 2340};
 inline constexpr float kLeastHeight = 1920;
 inline constexpr float kMargin = 72;
+inline constexpr float kTopMargin = 48;
 inline constexpr float kContentWidth = kReference.x - 2 * kMargin;
 inline constexpr float kSmallGap = 16;
 inline constexpr float kGap = 32;
@@ -41,7 +42,8 @@ inline constexpr float kCardPadding = 48;
 inline constexpr float kCornerRadius = 48;
 inline constexpr float kRound = 10000;  // a radius that makes a pill or a disc
 inline constexpr float kLine = 2.5f;
-inline constexpr float kTouch = 132;  // the smallest target
+inline constexpr float kTouch = 132;     // the smallest target
+inline constexpr float kLinkReach = 44;  // makes such a target of one line of text
 inline constexpr float kButtonHeight = 150;
 
 // ---- Type

@@ -1,5 +1,6 @@
 #include "content/art/moon_over_water.h"
 
+#include "content/art/still_water.h"
 #include "content/theme.h"
 #include "engine/render/painter.h"
 
@@ -35,18 +36,6 @@ void PaintHalo(Painter& painter) {
   }
 }
 
-void PaintWater(Painter& painter) {
-  for (int ring = 0; ring < 5; ++ring) {
-    const float radius = 12 + ring * (13 + 2.f * ring);
-    const Color light =
-        Lerp(theme::kBrassLight, theme::kLavender, ring / 4.f).WithAlpha(0.85f - 0.16f * ring);
-    const Vec2 reach{0, radius * 0.2f};
-    const Paint nearer_is_brighter = Paint::Linear(kReflection - reach, kReflection + reach,
-                                                   {{0, light}, {1, light.WithAlpha(light.a / 5)}});
-    painter.Ellipse(kReflection, {radius, reach.y}).Stroke(nearer_is_brighter, 0.9f - 0.08f * ring);
-  }
-}
-
 void PaintStar(Painter& painter, Vec2 place, float size) {
   painter.MoveTo(place + Vec2(0, size));
   for (const Vec2 ray : {Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0), Vec2(0, 1)}) {
@@ -61,7 +50,7 @@ render::Sprite MoonOverWater() {
   return render::Sprite::Vector(Vec2(kSheet), [](Painter& painter) {
     PaintMoon(painter);
     PaintHalo(painter);
-    PaintWater(painter);
+    PaintStillWater(painter, kReflection);
     PaintStar(painter, {150, 168}, 7);
     PaintStar(painter, {170, 140}, 3.5f);
     PaintStar(painter, {36, 88}, 4.5f);

@@ -54,7 +54,8 @@ LineChart& AddChart(Object& card) {
                      .weekday_format = "ddd"};
   chart.SetVerticalViewSize(kFirstAxisTop);
 
-  chart.placeholder = kit::Label(object, "NoHistory", kSmallNote, "Your first session will appear here").object();
+  chart.placeholder =
+      kit::Label(object, "NoHistory", kSmallNote, "Your first session will appear here").object();
   ui::BoxOf(*chart.placeholder).Fill(kPlotMargins);
   return chart;
 }
@@ -62,6 +63,7 @@ LineChart& AddChart(Object& card) {
 ui::Label& AddSignInHint(Object& card) {
   ui::Label& hint = kit::Label(card, "SignInHint", theme::Colored(kSmallNote, theme::kBrassLight));
   kit::FixHeight(hint.object(), theme::kTouch);
+  hint.link_reach = theme::kLinkReach;
   LinkOpener& opener = hint.object().Add<LinkOpener>();
   opener._linkClickId = "signUp";
   opener.onLinkClick.Add(opener, &WelcomeManager::OpenWithSignIn);

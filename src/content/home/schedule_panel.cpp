@@ -13,18 +13,16 @@ namespace {
 constexpr int kScheduleOrder = 10;
 constexpr int kTimePickerOrder = 20;
 
-// A time and seven days need more room than the margins leave.
-constexpr float kRowWidth = 1032;
-constexpr float kRowHeight = 144;
-// Of seven rows and the buttons below them.
-constexpr float kFullHeight = 7 * (kRowHeight + theme::kSmallGap) + theme::kSmallGap + theme::kTouch;
-constexpr float kDayWidth = 116;
-constexpr float kDayDisc = 100;
+// A time above its days. Seven rows just fit the reference screen; on a lower one they scroll.
+constexpr float kTitleHeight = 116;
+constexpr float kTarget = 130;
+constexpr float kRowGap = 16;
+constexpr float kDayDisc = 96;
 constexpr const char* kDays[] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 
 void AddDay(Object& row, int index) {
   ui::Switch& chip = kit::Chip(row, fmt::format("Day{}", index), kDays[index], kDayDisc);
-  kit::Fix(chip.object(), {kDayWidth, kRowHeight});
+  kit::Fix(chip.object(), Vec2(kTarget));
   ReminderDayToggle& day = chip.object().Add<ReminderDayToggle>();
   chip.changed.Add(day, [&day](bool) { day.ToggleClicked(); });
 
@@ -37,41 +35,39 @@ void AddDay(Object& row, int index) {
   mark.SetActive(false);
 }
 
-void BuildRow(Object& row) {
-  ui::BoxOf(row);
-  row.Add<ui::Stack>(ui::Axis::Horizontal).padding = {.left = 8, .right = 16};
-  row.Add<ui::Image>(theme::kCard);
-  kit::FixHeight(row, kRowHeight);
-  ReminderPanel& panel = row.Add<ReminderPanel>();
-
-  Object& time = kit::Grow(kit::FixHeight(ui::Panel(row, "Time"), kRowHeight));
-  text::Style style = theme::Colored(theme::Sized(theme::kDisplay, 54), theme::kBrassLight);
+void AddTime(Object& row, ReminderPanel& panel) {
+  Object& time =
+      kit::FixHeight(ui::Row(row, "Time", 0, {.left = 24, .right = 40, .top = 2 * kRowGap}), kTarget);
+  text::Style style = theme::Left(theme::Colored(theme::Sized(theme::kDisplay, 64), theme::kBrassLight));
   style.weight = text::Weight::Medium;
   panel.timePickerText = kit::Label(time, "Label", style);
+  kit::Grow(panel.timePickerText->object());
+  kit::Icon(time, "Icon", icons::kEdit, 48);
   kit::MakeButton(time).clicked.Add(panel, &ReminderPanel::ButtonPickTime);
-  for (int day = 0; day < std::ssize(kDays); ++day) AddDay(row, day);
 }
 
-void AddHeading(Object& page) {
-  Object& heading = kit::Grow(ui::Column(page, "Heading", theme::kSmallGap, {.bottom = theme::kSmallGap}), 3);
-  heading.Get<ui::Stack>()->alignment = ui::kCenter;
-  kit::Glow(heading, theme::kViolet.WithAlpha(0.32f), {theme::kReference.x, 560});
-  kit::Label(heading, "Title", theme::kTitle, "Reminders");
-  kit::Label(heading, "Note", theme::kNote, "Choose the days, and tap a time to change it");
-  kit::Gap(heading, 0);
-  kit::Ornament(heading);
+void BuildRow(Object& row) {
+  ui::BoxOf(row);
+  row.Add<ui::Stack>(ui::Axis::Vertical).padding =
+      ui::Insets::Sides((theme::kContentWidth - 7 * kTarget) / 2);
+  // The gap between two cards is part of the lower one's time button.
+  ui::BoxOf(kit::Backing(row, "Card", theme::kCard).object()).Fill({.top = kRowGap});
+  AddTime(row, row.Add<ReminderPanel>());
+  Object& days = ui::Row(row, "Days");
+  for (int day = 0; day < std::ssize(kDays); ++day) AddDay(days, day);
 }
 
 void AddRows(Object& page, CalendarManager& calendar) {
-  Object& room = kit::Grow(kit::FixHeight(ui::Panel(page, "Room"), kFullHeight));
-  Object& rows = ui::Column(room, "Rows", theme::kSmallGap);
-  ui::BoxOf(rows).CenterWidth(kRowWidth);
+  Object& rows = kit::MakeList(ui::Panel(page, "Rows").Add<ui::ScrollArea>(), /*spacing=*/0);
   calendar._remindersParent = rows;
   calendar._reminderPanelTemplate = {"Row", BuildRow};
 
-  Object& buttons = ui::Row(rows, "RowButtons", theme::kLargeGap, {.top = theme::kSmallGap});
-  kit::IconButton(buttons, "RemoveRow", icons::kMinus).clicked.Add(calendar, &CalendarManager::ButtonRemoveReminder);
-  kit::IconButton(buttons, "AddRow", icons::kPlus).clicked.Add(calendar, &CalendarManager::ButtonCreateReminder);
+  Object& buttons = ui::Row(rows, "RowButtons");
+  buttons.Get<ui::Stack>()->equal_shares = true;
+  kit::TextButton(buttons, "RemoveRow", icons::kMinus, "Remove")
+      .clicked.Add(calendar, &CalendarManager::ButtonRemoveReminder);
+  kit::TextButton(buttons, "AddRow", icons::kPlus, "Add a time")
+      .clicked.Add(calendar, &CalendarManager::ButtonCreateReminder);
   calendar._addOrRemoveButtons = buttons;
 }
 
@@ -85,10 +81,12 @@ void AddSchedulePanel(Object& root, CalendarManager& calendar) {
 
   Object& safe_area = ui::Panel(window, "SafeArea");
   safe_area.Add<UISafeArea>();
-  Object& page = kit::Page(safe_area, "Page", theme::kSmallGap);
-  AddHeading(page);
+  Object& page = kit::Page(safe_area, "Page", /*spacing=*/0);
+  kit::FixHeight(kit::Label(page, "Title", theme::Sized(theme::kTitle, 76), "Reminders").object(),
+                 kTitleHeight);
   AddRows(page, calendar);
-  kit::PrimaryButton(page, "CloseSchedule", "Done").clicked.Add(calendar, &CalendarManager::ButtonClosePanelCalendar);
+  kit::PrimaryButton(page, "CloseSchedule", "Done")
+      .clicked.Add(calendar, &CalendarManager::ButtonClosePanelCalendar);
 
   calendar._timePickerTemplate = TimePickerSheet(kTimePickerOrder);
 }

@@ -11,13 +11,11 @@
 namespace resonel::content {
 namespace {
 
-constexpr float kHeadingHeight = 190;
-
 ButtonInfo& AddHeading(Object& column, const SelectionPageTexts& texts) {
-  Object& heading = kit::FixHeight(ui::Row(column, "Heading"), kHeadingHeight);
+  Object& heading = kit::FixHeight(ui::Row(column, "Heading"), theme::kTouch);
   Object& words = kit::Grow(ui::Column(heading, "Words"));
   kit::Label(words, "Eyebrow", theme::Left(theme::kEyebrow), texts.eyebrow);
-  kit::Label(words, "Title", theme::Left(theme::Sized(theme::kTitle, 76)), texts.title);
+  kit::Label(words, "Title", theme::Left(theme::Sized(theme::kTitle, 68)), texts.title);
 
   ui::Button& button = kit::IconButton(heading, texts.info_button, icons::kInfo);
   ButtonInfo& info = button.object().Add<ButtonInfo>();
@@ -32,7 +30,7 @@ ButtonInfo& AddHeading(Object& column, const SelectionPageTexts& texts) {
 
 SelectionPage BuildSelectionPage(const Home& home, Object& page, const SelectionPageTexts& texts,
                                  SelectionGroup& group) {
-  Object& column = kit::Page(page, "Column");
+  Object& column = kit::Page(page, "Column", 44);
   ButtonInfo& info = AddHeading(column, texts);
   info._scrollSnap = home.pager;
   info._scrollRect = home.pager.object().Get<ScrollRectEx>();

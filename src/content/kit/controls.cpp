@@ -2,6 +2,7 @@
 
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_bar.h"
+#include "engine/ui/scroll_veil.h"
 #include "screens/navigation/button_continue.h"
 
 namespace resonel::content::kit {
@@ -12,12 +13,20 @@ constexpr Vec2 kSwitchTrack{132, 76};
 constexpr float kSwitchKnob = 56;
 constexpr float kSliderTrack = 12;
 constexpr float kSliderHandle = 56;
+constexpr float kPillHeight = 108;
+constexpr float kListFade = 120;
 
 // Takes the warmth out of brass, and lets a control sink into the sky.
 constexpr Color kLockedTint{0.58f, 0.6f, 0.98f, 0.7f};
 
 constexpr render::Box kGroove{.fill = theme::kLavender.WithAlpha(0.22f), .radius = theme::kRound};
 constexpr render::Box kLitGroove{.fill = theme::kBrass, .radius = theme::kRound};
+constexpr render::Box kLitPill{.fill = theme::kBrass.WithAlpha(0.2f),
+                               .radius = theme::kRound,
+                               .border_width = 4,
+                               .border = theme::kBrass,
+                               .glow_width = 20,
+                               .glow = theme::kBrass.WithAlpha(0.25f)};
 constexpr render::Box kKnob{
     .fill = theme::kSoftWhite, .radius = theme::kRound, .glow_width = 10, .glow = kBlack.WithAlpha(0.3f)};
 
@@ -72,8 +81,15 @@ ui::Button& TextButton(Object& parent, std::string name, std::string text) {
   return WordButton(parent, std::move(name), std::move(text), theme::kLavender, theme::kTouch);
 }
 
-std::pair<ui::Button&, ui::Button&> ButtonPair(Object& parent, std::string cancel_name, std::string cancel_text,
-                                               std::string ok_name, std::string ok_text) {
+ui::Button& TextButton(Object& parent, std::string name, char32_t glyph, std::string text) {
+  ui::Button& button = TextButton(parent, std::move(name), std::move(text));
+  Icon(button.object(), "Icon", glyph, 54, theme::kBrass).object().MoveToSiblingIndex(0);
+  return button;
+}
+
+std::pair<ui::Button&, ui::Button&> ButtonPair(Object& parent, std::string cancel_name,
+                                               std::string cancel_text, std::string ok_name,
+                                               std::string ok_text) {
   Object& row = ui::Row(parent, "Buttons", theme::kGap, {.top = theme::kSmallGap});
   row.Get<ui::Stack>()->equal_shares = true;
   ui::Button& cancel = SecondaryButton(row, std::move(cancel_name), std::move(cancel_text));
@@ -122,6 +138,21 @@ ui::Switch& Chip(Object& parent, std::string name, const std::string& text, floa
   return control;
 }
 
+ui::Switch& Pill(Object& parent, std::string name, char32_t glyph, std::string caption) {
+  Object& object = FixHeight(ui::Row(parent, std::move(name), 20), theme::kTouch);
+  ui::Switch& control = AddControl<ui::Switch>(object);
+  const auto add_face = [&](const char* side, const render::Box& shape) -> Object& {
+    Object& face = Backing(object, side, shape).object();
+    ui::BoxOf(face).Fill(ui::Insets::Sides(0, (theme::kTouch - kPillHeight) / 2));
+    return face;
+  };
+  add_face("Off", theme::kQuietFace);
+  control.on_look = add_face("On", kLitPill).Add<ui::Group>();
+  Icon(object, "Icon", glyph, 56, theme::kBrass);
+  Label(object, "Label", theme::kBody, std::move(caption));
+  return control;
+}
+
 ui::Slider& Slider(Object& parent, std::string name) {
   Object& object = Grow(FixHeight(ui::Panel(parent, std::move(name)), theme::kTouch));
   ui::Slider& slider = object.Add<ui::Slider>();
@@ -135,14 +166,6 @@ ui::Slider& Slider(Object& parent, std::string name) {
   slider.fill = ui::BoxOf(Backing(track, "Fill", kLitGroove).object());
   slider.handle = ui::BoxOf(Fix(Backing(track, "Handle", kKnob).object(), Vec2(kSliderHandle)));
   return slider;
-}
-
-Object& SettingRow(Object& parent, std::string name, char32_t glyph, std::string caption) {
-  Object& row = FixHeight(ui::Row(parent, std::move(name), theme::kGap), theme::kTouch);
-  Icon(row, "Icon", glyph, 60, theme::kBrass);
-  // The caption pushes a switch to the far end, and leaves nearly all the room to a slider.
-  Grow(Label(row, "Label", theme::Left(theme::kBody), std::move(caption)).object(), 0.01f);
-  return row;
 }
 
 ui::TextField& TextField(Object& parent, std::string name, const text::Style& style,
@@ -174,6 +197,12 @@ Object& MakeList(ui::ScrollArea& area, float spacing) {
   area.content = ui::BoxOf(items);
   area.content->SetPivot(ui::kTop);
   area.content->Dock(ui::Edge::Top, 0);
+
+  ui::ScrollVeil& veil = ui::Panel(area.object(), "Veil").Add<ui::ScrollVeil>();
+  veil.area = area;
+  veil.depth = kListFade;
+  veil.backdrop_top = theme::kNight;
+  veil.backdrop_bottom = theme::kDusk;
 
   Object& bar = ui::Panel(area.object(), "Bar");
   ui::BoxOf(bar).Dock(ui::Edge::Right, 6, -30);

@@ -19,12 +19,14 @@ ui::Button& PrimaryButton(Object& parent, std::string name, std::string text);
 // The same with a ButtonContinue, which shows by its colour whether it can be pressed.
 ui::Button& ContinueButton(Object& parent, std::string name, std::string text);
 ui::Button& SecondaryButton(Object& parent, std::string name, std::string text);
-// Words only.
+// Words without a face, and perhaps an icon before them.
 ui::Button& TextButton(Object& parent, std::string name, std::string text);
+ui::Button& TextButton(Object& parent, std::string name, char32_t glyph, std::string text);
 
 // Side by side at the foot of a sheet: a secondary button, and the main one on the right.
-std::pair<ui::Button&, ui::Button&> ButtonPair(Object& parent, std::string cancel_name, std::string cancel_text,
-                                               std::string ok_name, std::string ok_text);
+std::pair<ui::Button&, ui::Button&> ButtonPair(Object& parent, std::string cancel_name,
+                                               std::string cancel_text, std::string ok_name,
+                                               std::string ok_text);
 
 enum class Face { None, Quiet, Brass };
 // A disc of this diameter.
@@ -42,16 +44,17 @@ ui::Button& MakeButton(Object& object);
 ui::Switch& Switch(Object& parent, std::string name);
 // A switch that is a disc with a short text, such as a weekday. Its target is its whole box.
 ui::Switch& Chip(Object& parent, std::string name, const std::string& text, float diameter = 104);
+// A switch that is an icon and a caption on a pill, which lights up.
+ui::Switch& Pill(Object& parent, std::string name, char32_t glyph, std::string caption);
 ui::Slider& Slider(Object& parent, std::string name);
-// A row with an icon and a caption, for a switch or a slider to be added to.
-Object& SettingRow(Object& parent, std::string name, char32_t glyph, std::string caption);
 
 // In a well, which is the image on the field's own object.
 ui::TextField& TextField(Object& parent, std::string name, const text::Style& style,
                          std::string placeholder = {});
 
 // Turns an area that was just added to its object into a vertical list with a thin bar, which grows into the
-// room it finds. Returns the column to put the items in.
+// room it finds. It belongs on the night sky, into which its ends fade. Returns the column to put the items
+// in.
 Object& MakeList(ui::ScrollArea& area, float spacing = theme::kGap);
 
 }  // namespace resonel::content::kit

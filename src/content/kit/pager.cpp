@@ -27,7 +27,7 @@ ui::Button& Arrow(Object& parent, std::string name, char32_t glyph, Vec2 side) {
 
 HorizontalScrollSnap& Pager(Object& parent, std::string name) {
   Object& object = Grow(ui::Panel(parent, std::move(name)));
-  object.Add<ui::Clip>();
+  object.Add<ui::Clip>().vertical = false;  // a glow may reach under the notch
 
   Object& pages = ui::Row(object, "Pages");
   pages.Get<ui::Stack>()->stretch = true;

@@ -53,7 +53,8 @@ Object& NightSky(Object& parent) {
 }
 
 Object& Page(Object& parent, std::string name, float spacing) {
-  Object& page = ui::Column(parent, std::move(name), spacing, {.top = theme::kGap, .bottom = theme::kMargin});
+  Object& page =
+      ui::Column(parent, std::move(name), spacing, {.top = theme::kTopMargin, .bottom = theme::kMargin});
   ui::BoxOf(page).CenterWidth(theme::kContentWidth);
   return page;
 }

@@ -1,6 +1,8 @@
 #include "content/play/play_scene.h"
 
+#include "content/art/still_water.h"
 #include "content/common/scene_frame.h"
+#include "content/kit/surfaces.h"
 #include "content/play/session_panel.h"
 #include "content/play/session_sheets.h"
 #include "content/play/stage.h"
@@ -12,6 +14,9 @@
 
 namespace resonel::content {
 namespace {
+
+constexpr float kWaterHeight = 0.225f;  // as a fraction of the safe area's
+constexpr Vec2 kWaterSize{1000, 200};
 
 TiltManager& AddController(const Stage& stage) {
   TiltManager& controller = stage.bowl.object().Add<TiltManager>();
@@ -34,6 +39,15 @@ void AddCameras(const SceneFrame& frame, const Stage& stage, MeditationManager& 
   session.darkScreen = render::Sprite::Solid(kBlack);
 }
 
+// Lies beneath the bowl, where the settings were.
+ui::Group& AddWater(Object& safe_area) {
+  Object& water = ui::Panel(safe_area, "Water");
+  ui::BoxOf(water).Pin({0.5f, kWaterHeight}, {});
+  kit::Glow(water, theme::kBrass.WithAlpha(0.13f), kWaterSize * Vec2(0.8f, 1));
+  kit::Picture(water, "Rings", StillWater(), kWaterSize).SetAlpha(0.55f);
+  return water.Add<ui::Group>();
+}
+
 }  // namespace
 
 void BuildPlayScene(Object& root) {
@@ -48,9 +62,12 @@ void BuildPlayScene(Object& root) {
     session.meshRendererCrystal = stage.crystal;
     AddCameras(frame, stage, session);
 
+    stage.view.scenery = AddWater(frame.safe_area);
     AddSessionPanel(frame, session);
     AddWaysToUse(frame.canvas, session);
     AddListeningAdvice(frame.canvas, session);
+    stage.view.panels = {session.panelTimeSetup, session.panelFinish->object(),
+                         session.panelWaysToUse->object()};
   });
 }
 

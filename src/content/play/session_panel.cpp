@@ -13,11 +13,11 @@
 namespace resonel::content {
 namespace {
 
-// Fractions of the screen's height.
+// Fractions of the safe area's height.
 constexpr float kBottomBarTop = 0.145f;
-constexpr float kPausedTimeHeight = 0.715f;
+constexpr float kPausedTimeHeight = 0.74f;
 
-constexpr float kTopBarBottom = theme::kGap + theme::kTouch;
+constexpr float kTopBarBottom = theme::kTopMargin + theme::kTouch;
 constexpr float kPlayButton = 196;
 
 constexpr text::Style kClock{
@@ -37,9 +37,7 @@ Object& Band(Object& object, float bottom, float top, float top_inset = 0) {
 }
 
 Object& InTopBar(Object& object) {
-  ui::BoxOf(object)
-      .CenterWidth(theme::kContentWidth + theme::kLargeGap)
-      .Dock(ui::Edge::Top, theme::kTouch, theme::kGap);
+  ui::BoxOf(object).CenterWidth(theme::kContentWidth).Dock(ui::Edge::Top, theme::kTouch, theme::kTopMargin);
   return object;
 }
 
@@ -76,9 +74,9 @@ void AddPausedTime(Object& parent, MeditationManager& session) {
 void AddTopBar(Object& parent, MeditationManager& session) {
   Object& bar = InTopBar(ui::Row(parent, "TopBar", theme::kSmallGap));
   session.panelTop = bar;
-  session._buttonBack = OnePress(kit::IconButton(bar, "Back", icons::kBack, kit::Face::None));
+  session._buttonBack = OnePress(kit::IconButton(bar, "Back", icons::kBack));
   ui::Spacer(bar);
-  kit::IconButton(bar, "Advice", icons::kHeadphones, kit::Face::None)
+  kit::IconButton(bar, "Advice", icons::kHeadphones)
       .clicked.Add(session, &MeditationManager::ShowForBestExperiencePanel);
   session._buttonClose = OnePress(kit::IconButton(bar, "Close", icons::kClose));
 }
@@ -109,16 +107,11 @@ void AddLengthSetting(Object& card, MeditationManager& session) {
                 &MeditationManager::ButtonIncreaseTimeStop);
 }
 
-// Tighter than the kit's, so that two fit side by side.
-Object& SettingRow(Object& parent, const std::string& name, char32_t glyph, std::string caption) {
-  Object& row = kit::Grow(kit::SettingRow(parent, name + "Setting", glyph, std::move(caption)));
-  row.Get<ui::Stack>()->spacing = theme::kSmallGap;
-  return row;
-}
-
 void AddPaceSetting(Object& card, TiltManager& controller) {
-  Object& row = SettingRow(card, "Pace", icons::kWaves, "Pace");
-  kit::Gap(row, theme::kSmallGap);
+  Object& row = kit::Grow(ui::Row(card, "PaceSetting", 20, {.left = 36, .right = 36}));
+  kit::Icon(row, "Icon", icons::kWaves, 56, theme::kBrass);
+  kit::Label(row, "Label", theme::kBody, "Pace");
+  kit::Gap(row, 0);
   ui::Slider& pace = kit::Slider(row, "Pace");
   pace.object().Add<AnalyticsSliderEdit>();
   pace.object().Add<AnalyticsSoundDynamics>();
@@ -140,10 +133,11 @@ void RecordPresses(ui::Switch& sleep_mode, MeditationManager& session) {
 }
 
 void AddSwitches(Object& card, MeditationManager& session) {
-  Object& row = kit::Grow(ui::Row(card, "Switches", theme::kLargeGap));
+  Object& row = kit::Grow(ui::Row(card, "Switches", 24));
+  row.Get<ui::Stack>()->equal_shares = true;
   TiltManager& controller = *session._tiltManager;
-  controller.wooshToggle = kit::Switch(SettingRow(row, "Whoosh", icons::kWind, "Whoosh"), "Whoosh");
-  controller.sleepModeToggle = kit::Switch(SettingRow(row, "Sleep", icons::kMoon, "No light"), "SleepMode");
+  controller.wooshToggle = kit::Pill(row, "Whoosh", icons::kWind, "Whoosh");
+  controller.sleepModeToggle = kit::Pill(row, "SleepMode", icons::kMoon, "No light");
   RecordPresses(*controller.sleepModeToggle, session);
 }
 

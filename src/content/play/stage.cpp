@@ -23,17 +23,29 @@ constexpr Vec3 kBowl{1.5f * kSpread, -kLipHeight - 0.02f, 0};
 
 constexpr float kFieldOfView = 42;
 constexpr float kCameraDistance = 7.9f;
-constexpr float kBowlAboveCentre = 0.12f;
 constexpr float kCameraPitch = 26;
+constexpr float kNarrowestPicture = 0.44f;  // width over height
 
 render::Camera& AddCamera(Object& root) {
   Object& object = root.AddChild("Main Camera");
   object.tag = render::Camera::kMainTag;
   object.SetRotation(Quat(glm::radians(Vec3(kCameraPitch, 180, 0))));
-  object.SetPosition(kBowl - object.rotation() * Vec3(0, kBowlAboveCentre, kCameraDistance));
   auto& camera = object.Add<render::Camera>();
   camera.SetFieldOfView(kFieldOfView);
   return camera;
+}
+
+StageView& AddView(Object& camera) {
+  auto& view = camera.Add<StageView>();
+  view.subject = kBowl;
+  view.distance = kCameraDistance;
+  view.narrowest = kNarrowestPicture;
+  view.raised_height = 0.52f;
+  view.settled_height = 0.45f;
+  view.raise_seconds = 0.8f;
+  view.settle_seconds = 4.5f;
+  view.PlaceCamera();
+  return view;
 }
 
 void AddSky(Object& camera) {
@@ -41,7 +53,7 @@ void AddSky(Object& camera) {
   sky.top = theme::kNight;
   sky.bottom = Color::Hex(0x1C1236);
   sky.glow = Color::Hex(0x301A36);
-  sky.glow_centre = {0, 0.05f};
+  sky.glow_centre = {0, 0.02f};
   sky.glow_radii = {0.36f, 0.34f};
 
   sky.light_above = Color::Hex(0x665558);
@@ -62,7 +74,7 @@ void AddStars(Object& camera) {
   constexpr float kDistance = 80;
   constexpr Vec2 kHalfField{30, 31};  // fills a square screen
   // Behind the count-down and the title a star would read as punctuation. In shares of the field.
-  constexpr float kTitleFrom = 0.82f, kTitleHalfWidth = 0.14f;
+  constexpr float kTitleFrom = 0.79f, kTitleHalfWidth = 0.19f;
 
   std::minstd_rand dice;
   const auto roll = [&] { return static_cast<float>(dice()) / dice.max(); };
@@ -104,6 +116,7 @@ Spawner& AddSpawner(Object& root) {
 
 Stage BuildStage(Object& root) {
   render::Camera& camera = AddCamera(root);
+  StageView& view = AddView(camera.object());
   AddSky(camera.object());
   AddStars(camera.object());
 
@@ -113,7 +126,7 @@ Stage BuildStage(Object& root) {
   crystal.SetPosition({0, 1.34f, 0});
   crystal.SetRotation(Quat(glm::radians(Vec3(0, 12, 0))));
 
-  return {camera, BuildBowl(bowl), BuildCrystal(crystal), AddSpawner(root)};
+  return {camera, view, BuildBowl(bowl), BuildCrystal(crystal), AddSpawner(root)};
 }
 
 }  // namespace resonel::content

@@ -17,7 +17,8 @@ ui::Button& ProviderButton(Object& parent, std::string name, std::string title, 
   ui::Stack& lines = *kit::FixHeight(button.object(), kProviderHeight).Get<ui::Stack>();
   lines.axis = ui::Axis::Vertical;
   lines.spacing = 4;
-  subtitle = kit::Label(button.object(), "Subtitle", theme::Colored(theme::Sized(theme::kNote, 36), theme::kOnBrass));
+  subtitle = kit::Label(button.object(), "Subtitle",
+                        theme::Colored(theme::Sized(theme::kNote, 36), theme::kOnBrass));
   return button;
 }
 
@@ -54,7 +55,7 @@ void AddSignInPanel(const SceneFrame& scene, WelcomeManager& welcome) {
   // The buttons come and go, so they stand in a column of their own, where they move nothing else.
   Object& page = kit::Page(panel, "Page");
   ui::Spacer(page, 3);
-  AddEmblem(page, 440);
+  AddEmblem(page, 520);
   kit::Gap(page, theme::kSmallGap);
   kit::Label(page, "Title", theme::kTitle, "Keep your practice");
   kit::Ornament(page);
@@ -62,7 +63,7 @@ void AddSignInPanel(const SceneFrame& scene, WelcomeManager& welcome) {
   message.vertical_align = text::VerticalAlign::Top;
   welcome._textSignInMessage = kit::Label(page, "Message", message);
   kit::FixHeight(welcome._textSignInMessage->object(), 260);
-  ui::Spacer(page, 2);
+  ui::Spacer(page, 1);
 
   Object& buttons = ui::Column(page, "Buttons", theme::kSmallGap);
   kit::FixHeight(buttons, kProviderHeight + theme::kSmallGap + theme::kTouch);
@@ -73,7 +74,8 @@ void AddSignInPanel(const SceneFrame& scene, WelcomeManager& welcome) {
   welcome._buttonMaybeLater = kit::TextButton(buttons, "SignInLater", "Maybe later");
 
   ui::Button& close = kit::IconButton(panel, "SignInClose", icons::kClose);
-  ui::BoxOf(close.object()).Dock(ui::Edge::Top, theme::kTouch, theme::kGap).Dock(ui::Edge::Right, theme::kTouch, theme::kGap);
+  ui::BoxOf(close.object())
+      .Pin(ui::kTop, Vec2(theme::kTouch), {(theme::kContentWidth - theme::kTouch) / 2, -theme::kTopMargin});
   close.clicked.Add(welcome, &WelcomeManager::ButtonCloseSignin);
   welcome.close_signin_button = close.object();
 

@@ -1,5 +1,6 @@
 #include "content/welcome/welcome_scene.h"
 
+#include "content/art/still_water.h"
 #include "content/kit/controls.h"
 #include "content/kit/pager.h"
 #include "content/welcome/emblem.h"
@@ -14,7 +15,7 @@ namespace resonel::content {
 namespace {
 
 constexpr int kAboutPage = 1;
-constexpr float kQuoteHeight = 560;
+constexpr float kQuoteHeight = 480;
 constexpr float kBadge = 116;
 // The link that does not apply is greyed, and can be read only on a dark ground.
 constexpr render::Box kDarkCard{.fill = kBlack.WithAlpha(0.3f),
@@ -51,8 +52,9 @@ void AddPoint(Object& parent, char32_t glyph, std::string title, std::string not
 void AddQuotePage(HorizontalScrollSnap& pager, WelcomeManager& welcome) {
   Object& page = AddTextPage(pager, "QuotePage");
   ui::Spacer(page, 3);
-  AddEmblem(page, 520);
-  ui::Spacer(page, 1);
+  AddEmblem(page, 640);
+  kit::Picture(page, "Water", StillWater(), {720, 144}).SetAlpha(0.8f);
+  ui::Spacer(page, 1.5f);
 
   Object& headers = kit::FixHeight(ui::Panel(page, "Headers"), 50);
   welcome._groupWelcome = ui::Panel(headers, "GroupWelcome");
@@ -66,7 +68,6 @@ void AddQuotePage(HorizontalScrollSnap& pager, WelcomeManager& welcome) {
   verse.vertical_align = text::VerticalAlign::Top;
   welcome._textAphorism = kit::Label(page, "Aphorism", verse);
   kit::FixHeight(welcome._textAphorism->object(), kQuoteHeight);
-  ui::Spacer(page, 0.5f);
 }
 
 void AddAboutPage(HorizontalScrollSnap& pager) {
@@ -91,6 +92,7 @@ void AddAccountLinks(Object& page, WelcomeManager& welcome) {
   card.Get<ui::Image>()->SetShape(kDarkCard);
   ui::Label& text = kit::Label(card, "WaysToUse", theme::Left(theme::Sized(theme::kBody, 46)),
                                "Looking for your account...");
+  text.link_reach = theme::kLinkReach;
   welcome._textWaysToUse = text;
   welcome._formatTextWaysToUseAndroid = "{0}<size=60%>\n\n{1}";
 
@@ -107,10 +109,7 @@ void AddRateUsBar(Object& page) {
   bar._analyticsSectionName = "welcome_{0}";
   bar._section = "2";
   bar._forceShowRateButton = true;
-  bar._buttonRateUs = kit::TextButton(row, "RateUs", "Rate us");
-  kit::Icon(bar._buttonRateUs->object(), "Icon", icons::kStar, 54, theme::kBrass)
-      .object()
-      .MoveToSiblingIndex(0);
+  bar._buttonRateUs = kit::TextButton(row, "RateUs", icons::kStar, "Rate us");
 }
 
 void AddWaysPage(HorizontalScrollSnap& pager, WelcomeManager& welcome) {

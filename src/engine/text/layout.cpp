@@ -39,7 +39,8 @@ float SpareShare(Alignment alignment) {
 float FittingSize(const FormattedText& text, const Style& style, Vec2 box) {
   const auto fits = [&](float size) {
     const float unit = UnitFor(size);
-    const Vec2 room = Typeset(text, style, box.x / unit, style.wrap ? Breaking::Words : Breaking::None).size * unit;
+    const Vec2 room =
+        Typeset(text, style, box.x / unit, style.wrap ? Breaking::Words : Breaking::None).size * unit;
     return room.x <= box.x + kFittingSlack && room.y <= box.y + kFittingSlack;
   };
   if (style.min_size <= 0 || style.min_size >= style.size || fits(style.size)) return style.size;
@@ -98,8 +99,9 @@ struct Layout::Body {
       picture.sheet = Rect::Between(glm::floor(ink.Min() * scale - kInkMargin),
                                     glm::ceil(ink.Max() * scale + kInkMargin));
       picture.sprite = render::Sprite::Vector(
-          picture.sheet.Size(), [line = std::shared_ptr<const Line>(typeset, &line), corner = picture.sheet.Min(),
-                                 scale, color = style.color, italic = style.italic](render::Painter& painter) {
+          picture.sheet.Size(),
+          [line = std::shared_ptr<const Line>(typeset, &line), corner = picture.sheet.Min(), scale,
+           color = style.color, italic = style.italic](render::Painter& painter) {
             line->Paint(painter.Translate(-corner), scale, color, italic);
           });
     }
@@ -149,7 +151,8 @@ void Layout::Draw(render::DrawList& list, Vec2 origin) const {
   for (size_t i = 0; i < body_->pictures.size(); ++i) {
     const auto& [sheet, sprite] = body_->pictures[i];
     const Vec2 start = origin + body_->Origin(body_->typeset->lines[i]);
-    list.Add(Rect::Between(start + sheet.Min() / body_->pictures_scale, start + sheet.Max() / body_->pictures_scale),
+    list.Add(Rect::Between(start + sheet.Min() / body_->pictures_scale,
+                           start + sheet.Max() / body_->pictures_scale),
              sprite);
   }
 }
@@ -176,9 +179,11 @@ std::vector<Layout::Link> Layout::Links() const {
   return links;
 }
 
-std::optional<std::string> Layout::LinkAt(Vec2 point) const {
+std::optional<std::string> Layout::LinkAt(Vec2 point, float reach) const {
   for (const auto& [id, rects] : Links()) {
-    if (std::ranges::any_of(rects, [&](const Rect& rect) { return rect.Contains(point); })) return id;
+    for (const Rect& rect : rects) {
+      if (Rect::Between(rect.Min() - reach, rect.Max() + reach).Contains(point)) return id;
+    }
   }
   return std::nullopt;
 }

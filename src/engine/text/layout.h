@@ -44,7 +44,7 @@ class Layout {
   void Draw(render::DrawList& list, Vec2 origin) const;
 
   std::vector<Link> Links() const;
-  std::optional<std::string> LinkAt(Vec2 point) const;
+  std::optional<std::string> LinkAt(Vec2 point, float reach = 0) const;
 
   // Where the caret stands before the character at `index`: no width, and as tall as the line.
   Rect CaretAt(size_t index) const;

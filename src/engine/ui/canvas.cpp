@@ -38,7 +38,7 @@ struct Canvas::Node {
   const Mask* mask;
   FitContent* fit;
   Arranger* arranger;
-  bool clips;
+  const Clip* clip;
   bool handles_pointers;
   std::vector<Visual*> visuals = {};
   std::vector<Node> children = {};
@@ -99,7 +99,7 @@ Canvas::Node Canvas::Gather(Object& object) {
       .mask = EnabledOn<Mask>(object),
       .fit = EnabledOn<FitContent>(object),
       .arranger = EnabledOn<Arranger>(object),
-      .clips = EnabledOn<Clip>(object) != nullptr,
+      .clip = EnabledOn<Clip>(object),
       .handles_pointers =
           object.Get<PressHandler>() || object.Get<ClickHandler>() || object.Get<DragHandler>(),
   };
@@ -127,7 +127,11 @@ Canvas::Scope Canvas::Enter(const Node& node, const Scope& outer) {
   Scope scope = outer;
   scope.rect = node.box->RectIn(outer.rect);
   scope.to_screen = outer.to_screen * node.box->ToParent(outer.rect);
-  if (node.clips) scope.clip = outer.clip.Intersection(scope.ScreenRect());
+  if (node.clip) {
+    const Rect box = scope.ScreenRect();
+    scope.clip =
+        outer.clip.Intersection(node.clip->vertical ? box : Rect{box.x, 0, box.width, ScreenSize().y});
+  }
   if (node.group) {
     const bool alone = node.group->ignores_parents();
     scope.alpha = node.group->alpha() * (alone ? 1 : outer.alpha);
@@ -162,9 +166,9 @@ void Canvas::Draw(const Node& node, const Scope& outer, render::DrawList& list) 
     DrawVisuals(node, {scope.rect, scope.to_screen, scope.clip}, list);
     list.EndMask();
   }
-  if (node.clips) list.PushClip(scope.clip);
+  if (node.clip) list.PushClip(scope.clip);
   for (const Node& child : node.children) Draw(child, scope, list);
-  if (node.clips) list.PopClip();
+  if (node.clip) list.PopClip();
   if (node.mask) list.PopMask();
 }
 

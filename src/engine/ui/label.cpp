@@ -44,7 +44,7 @@ const text::Layout& Label::LinesIn(Vec2 size) {
 
 std::optional<std::string> Label::LinkAt(Vec2 pixel) {
   const Box& box = BoxOf(object());
-  return Lines().LinkAt(box.FromScreen(pixel) - box.LocalRect().Min());
+  return Lines().LinkAt(box.FromScreen(pixel) - box.LocalRect().Min(), link_reach);
 }
 
 float Label::PreferredWidth() {

@@ -15,6 +15,9 @@ class Label final : public Visual, public Measurable {
  public:
   explicit Label(std::string text = {}, const text::Style& style = {});
 
+  // How far beside a link a press still counts as on it.
+  float link_reach = 0;
+
   const std::string& text() const { return text_; }
   void SetText(std::string text);
   const text::Style& style() const { return style_; }
