@@ -1,4 +1,4 @@
-# Shared by `run`, `test` and `.ci/run`.
+# Shared by `run`, `test`, `bench/run` and `.ci/run`.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Prints the packages of the named sections of packages.txt.

@@ -119,6 +119,8 @@ class Driver {
   std::vector<std::string> Controls();
   bool Reaches(const std::string& control);
   std::vector<std::string> Links();
+  // Where a tap on the control would land, in screen pixels from the lower left corner.
+  Vec2 CentreOf(const std::string& control);
 
   // ---- The record and the settings
 

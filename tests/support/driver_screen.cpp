@@ -77,10 +77,12 @@ Vec2 PointOf(const std::vector<Target>& targets, const std::string& name) {
 
 }  // namespace
 
+Vec2 Driver::CentreOf(const std::string& control) { return PointOf(ReachableControls(), control); }
+
 void Driver::Hold(const std::string& control, double seconds) { Drag(control, {}, seconds); }
 
 void Driver::Drag(const std::string& control, Vec2 pixels, double seconds) {
-  Stroke(PointOf(ReachableControls(), control), {pixels.x, -pixels.y}, seconds);
+  Stroke(CentreOf(control), {pixels.x, -pixels.y}, seconds);
 }
 
 void Driver::TapLink(const std::string& id) { Stroke(PointOf(ReachableLinks(), id), {}, 0); }
