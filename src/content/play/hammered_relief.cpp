@@ -30,8 +30,7 @@ constexpr float kRingTarnish = 0.55f, kRingSlope = 0.5f;
 
 class Smith {
  public:
-  explicit Smith(std::span<const Vec2> profile)
-      : profile_(profile), dents_(kSize.x * kSize.y, Vec4(0, 0, 0, 1e-24f)) {
+  explicit Smith(std::span<const Vec2> profile) : profile_(profile) {
     for (size_t i = 1; i < profile.size(); ++i) {
       lengths_.push_back(lengths_.back() + glm::distance(profile[i - 1], profile[i]));
     }
@@ -57,17 +56,25 @@ class Smith {
       const float hammered = 1 - 0.8f * glm::smoothstep(kSmoothFrom - kSmoothEdge, kSmoothFrom, from_lip) *
                                      glm::smoothstep(kSmoothTo + kSmoothEdge, kSmoothTo, from_lip);
       const Vec3 incised = Rings(from_lip);
-      for (int i = y * kSize.x; i < (y + 1) * kSize.x; ++i) {
-        const Vec3 marks = Vec3(dents_[i]) * (hammered / dents_[i].w) + incised;
+      const std::vector<Vec4> dents = DentsOfRow(y);
+      for (int x = 0; x < kSize.x; ++x) {
+        const Vec3 marks = Vec3(dents[x]) * (hammered / dents[x].w) + incised;
         const Vec3 bytes =
             glm::clamp(Vec3(0.5f + marks.x, 0.5f + marks.y, 1 - marks.z), 0.f, 1.f) * 255.f + 0.5f;
-        bitmap.data()[i] = {uint8_t(bytes.x), uint8_t(bytes.y), uint8_t(bytes.z), 255};
+        bitmap.data()[y * kSize.x + x] = {uint8_t(bytes.x), uint8_t(bytes.y), uint8_t(bytes.z), 255};
       }
     }
     return bitmap;
   }
 
  private:
+  struct Blow {
+    float around, along, radius;
+    float curvature;
+    Vec2 slant;
+    float tarnish, force;
+  };
+
   float length() const { return lengths_.back(); }
   float AlongOf(int y) const { return (y + 0.5f) / kSize.y * length(); }
   float Spread(float by) { return (2.f * dice_() / dice_.max() - 1) * by; }
@@ -79,28 +86,36 @@ class Smith {
     return Lerp(profile_[next - 1].x, profile_[next].x, share);
   }
 
-  // Each spot belongs almost wholly to the nearest blow, so soft ridges remain between them.
   void Strike(float around, float along) {
-    const float curvature = kBlowCurvature * (1 + Spread(0.4f));
-    const Vec2 slant{Spread(0.05f), Spread(0.05f)};
-    const float tarnish = kStrongestTarnish * (0.5f + Spread(0.5f));
-    const float force = 1 + Spread(0.7f);
-    const float radius = RadiusAt(along);
+    blows_.push_back({.around = around,
+                      .along = along,
+                      .radius = RadiusAt(along),
+                      .curvature = kBlowCurvature * (1 + Spread(0.4f)),
+                      .slant = {Spread(0.05f), Spread(0.05f)},
+                      .tarnish = kStrongestTarnish * (0.5f + Spread(0.5f)),
+                      .force = 1 + Spread(0.7f)});
+  }
 
-    const int first_row = std::max(0.f, (along - kBlowReach) / length() * kSize.y);
-    for (int y = first_row; y < kSize.y && AlongOf(y) < along + kBlowReach; ++y) {
-      const float column_width = kTurn * std::max(std::sqrt(radius * RadiusAt(AlongOf(y))), 0.01f) / kSize.x;
+  // The slope along u and v, and the tarnish, each times the weight in w. Each spot belongs almost wholly to
+  // the nearest blow, so soft ridges remain between them.
+  std::vector<Vec4> DentsOfRow(int y) const {
+    std::vector<Vec4> dents(kSize.x, Vec4(0, 0, 0, 1e-24f));
+    const float along = AlongOf(y), radius = RadiusAt(along);
+    for (const Blow& blow : blows_) {
+      if (std::abs(along - blow.along) >= kBlowReach) continue;
+      const float column_width = kTurn * std::max(std::sqrt(blow.radius * radius), 0.01f) / kSize.x;
       const int columns = std::min<int>(kBlowReach / column_width, kSize.x / 2);
-      const float centre = around * kSize.x;
+      const float centre = blow.around * kSize.x;
       for (int x = centre - columns; x <= centre + columns; ++x) {
-        const Vec2 offset{(x - centre) * column_width, AlongOf(y) - along};
+        const Vec2 offset{(x - centre) * column_width, along - blow.along};
         float weight = 1 - glm::dot(offset, offset) / (kBlowReach * kBlowReach);
         if (weight < 0.05f) continue;
         for (int i = 0; i < 4; ++i) weight *= weight;
-        dents_[y * kSize.x + (x + kSize.x) % kSize.x] +=
-            Vec4(slant - offset * curvature, tarnish, 1) * weight * force;
+        dents[(x + kSize.x) % kSize.x] +=
+            Vec4(blow.slant - offset * blow.curvature, blow.tarnish, 1) * weight * blow.force;
       }
     }
+    return dents;
   }
 
   static Vec3 Rings(float from_lip) {
@@ -114,8 +129,8 @@ class Smith {
 
   std::span<const Vec2> profile_;
   std::vector<float> lengths_{0};
-  std::vector<Vec4> dents_;  // slope along u and v, and tarnish, each times the weight in w
-  std::minstd_rand dice_;    // with its fixed seed: it is the same bowl every evening
+  std::vector<Blow> blows_;
+  std::minstd_rand dice_;  // with its fixed seed: it is the same bowl every evening
 };
 
 }  // namespace

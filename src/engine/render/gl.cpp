@@ -46,9 +46,12 @@ Handle Compile(GLenum stage, std::string_view prelude, std::string_view body) {
 
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view prelude)
     : program_(glCreateProgram(), glDeleteProgram) {
-  glAttachShader(program_.id(), Compile(GL_VERTEX_SHADER, prelude, vertex).id());
-  glAttachShader(program_.id(), Compile(GL_FRAGMENT_SHADER, prelude, fragment).id());
+  const std::array stages{Compile(GL_VERTEX_SHADER, prelude, vertex),
+                          Compile(GL_FRAGMENT_SHADER, prelude, fragment)};
+  for (const Handle& stage : stages) glAttachShader(program_.id(), stage.id());
   glLinkProgram(program_.id());
+  // A shader that stays attached keeps its syntax tree.
+  for (const Handle& stage : stages) glDetachShader(program_.id(), stage.id());
 
   GLint linked = GL_FALSE;
   glGetProgramiv(program_.id(), GL_LINK_STATUS, &linked);

@@ -8,6 +8,8 @@ namespace {
 
 // A fade that has come this near to its end is over.
 constexpr float kNearEnough = 0.001f;
+// A scene's first picture is slow to make. Counted in full, that time would use up the fade that reveals it.
+constexpr float kLongestStepIn = 1 / 20.f;
 
 }  // namespace
 
@@ -34,14 +36,17 @@ void Fading::OnFirstFrame() {
 }
 
 void Fading::OnGui() {
-  if (setFadeNormal) Advance();
+  // The first frame is the bare cover, which fills a new window at once.
+  if (setFadeNormal && Time::Frame() > 1) Advance();
   if (alpha == 0) return;
   render::gui::DrawTexture(render::gui::WholeScreen(), fadeTexture, kWhite.WithAlpha(alpha), drawDepth);
 }
 
 void Fading::Advance() {
   const float goal = fadeDirection == kOut ? 1 : 0;
-  const float step = seconds_ > 0 ? Time::UnscaledStep() / seconds_ : 1;
+  const float elapsed =
+      fadeDirection == kIn ? std::min(Time::UnscaledStep(), kLongestStepIn) : Time::UnscaledStep();
+  const float step = seconds_ > 0 ? elapsed / seconds_ : 1;
   if (std::abs(goal - alpha) - step > kNearEnough) {
     alpha += fadeDirection * step;
     return;

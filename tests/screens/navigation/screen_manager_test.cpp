@@ -11,6 +11,7 @@
 #include "screens/navigation/component_extended.h"
 #include "screens/navigation/fading.h"
 #include "support/driver.h"
+#include "support/engine_test.h"
 
 namespace resonel {
 namespace {
@@ -74,6 +75,22 @@ TEST_F(ScreenManagerTest, ChangesTheSceneUnderAFullCoverAndFadesBackIn) {
   EXPECT_GT(fading().cover(), 0.9);
   app.Frames(20);
   EXPECT_EQ(fading().cover(), 0);
+}
+
+using FadingTest = EngineTest;
+
+TEST_F(FadingTest, ASlowFirstPictureDoesNotUseUpTheFadeIn) {
+  Fading& fading = NewObject().Add<Fading>();
+  fading.fadeTexture = render::Sprite::Solid(kBlack);
+  Frames(1);
+  EXPECT_EQ(fading.cover(), 1);
+  Frames(1, /*step=*/0.3);
+  EXPECT_GT(fading.cover(), 0.8);
+
+  // The way out has to keep its time: the scene is changed when that is up.
+  fading.StartFade(Fading::kOut);
+  Frames(1, /*step=*/0.3);
+  EXPECT_EQ(fading.cover(), 1);
 }
 
 TEST_F(ScreenManagerTest, IgnoresASecondChangeUntilTheNewSceneIsThere) {

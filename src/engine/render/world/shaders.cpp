@@ -8,7 +8,7 @@
 
 // Without a GPU every instruction here is paid for by the processor, so these shaders keep to arithmetic: no
 // powers, no trigonometry, and one texture fetch at most. There a uniform is fetched anew for every pixel
-// while a flat varying costs next to nothing, so the sky's constants come through the vertex shader.
+// while a flat varying costs next to nothing, so the most used constants come through the vertex shader.
 namespace resonel::render::shaders {
 namespace {
 
@@ -56,11 +56,17 @@ layout(location = 3) in vec2 uv;
 layout(location = 4) in vec2 shift;
 uniform mat4 to_clip;
 uniform vec2 pixel_size;
+uniform vec4 lamp_aims[4];  // the direction, and how narrow the lamp is
+uniform vec4 lamp_colors[4];
 out vec3 point, facing, across;
 out vec2 spot;
 out float coverage;
+flat out vec4 aims[4];
+flat out vec3 colors[4];
 
 void main() {
+  aims = lamp_aims;
+  for (int i = 0; i < 4; ++i) colors[i] = lamp_colors[i].rgb;
   point = position;
   facing = normal;
   across = tangent;
@@ -73,17 +79,17 @@ void main() {
 
 constexpr const char* kLighting = R"(
 uniform vec3 eye, up, light_above, light_below;
-uniform vec4 lamp_aims[4];  // the direction, and how narrow the lamp is
-uniform vec4 lamp_colors[4];
 uniform vec4 color;
+flat in vec4 aims[4];
+flat in vec3 colors[4];
 in vec3 point, facing;
 in float coverage;
 out vec4 pixel;
 
 // A bright core with a long tail, as a lamp looks in a surface that is not quite smooth.
 vec3 Lamp(int i, vec3 ray, float polish) {
-  float off = (1.0 - dot(ray, lamp_aims[i].xyz)) * lamp_aims[i].w * polish;
-  return lamp_colors[i].rgb * (polish / (1.0 + off * (0.6 + off)));
+  float off = (1.0 - dot(ray, aims[i].xyz)) * aims[i].w * polish;
+  return colors[i] * (polish / (1.0 + off * (0.6 + off)));
 }
 
 // The light that arrives against `ray`. A polish below 1 blurs the lamps.
@@ -125,7 +131,7 @@ vec3 LightInHollow(vec3 ray, float polish, vec3 direct) {
   vec3 wall = point + ray * (2.0 * max(dot(centre - point, ray), 0.0));
   vec3 onwards = reflect(ray, normalize(centre - wall));
   // What has not left after two walls is taken for the vessel's own glow.
-  vec3 glow = color.rgb * (light_above + light_below + 0.012 * lamp_colors[0].rgb);
+  vec3 glow = color.rgb * (light_above + light_below + 0.012 * colors[0]);
   vec3 second = mix(glow, Surroundings(onwards, 0.5 * polish), 0.2 + 0.8 * Escapes(wall, onwards));
   return mix(color.rgb * second, direct, 0.8 * Escapes(point, ray));
 }
