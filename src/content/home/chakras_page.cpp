@@ -9,6 +9,7 @@ namespace resonel::content {
 namespace {
 
 constexpr float kWordsInset = 616;  // from the far side of a row, past the symbol in its middle
+constexpr float kLargestSymbol = 252;
 constexpr Vec2 kAura{460, 380};
 
 // From the root to the crown.
@@ -37,7 +38,8 @@ Object& AddLook(Object& row, int chakra, const render::Sprite& symbol, bool lit)
   Object& look = ui::Panel(row, lit ? "On" : "Off");
   if (lit) kit::Glow(look, color.WithAlpha(0.5f), kAura);
   Object& picture = ui::Panel(look, "Symbol");
-  ui::BoxOf(picture).Fill(ui::Insets::All(lit ? 6 : 18));
+  const float inset = lit ? 6 : 18;
+  ui::BoxOf(picture).Fill(ui::Insets::All(inset)).CenterWidth(kLargestSymbol - 2 * inset);
   picture.Add<ui::Image>(symbol).SetColor(lit ? Lerp(color, kWhite, 0.4f) : color.WithAlpha(0.7f));
 
   text::Style name =

@@ -17,6 +17,7 @@ constexpr int kTimePickerOrder = 20;
 constexpr float kTitleHeight = 116;
 constexpr float kTarget = 130;
 constexpr float kRowGap = 16;
+constexpr float kCardDrop = 10;  // leaves a margin under the days
 constexpr float kDayDisc = 96;
 constexpr const char* kDays[] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 
@@ -37,7 +38,7 @@ void AddDay(Object& row, int index) {
 
 void AddTime(Object& row, ReminderPanel& panel) {
   Object& time =
-      kit::FixHeight(ui::Row(row, "Time", 0, {.left = 24, .right = 40, .top = 2 * kRowGap}), kTarget);
+      kit::FixHeight(ui::Row(row, "Time", 0, {.left = 24, .right = 40, .top = 40}), kTarget);
   text::Style style = theme::Left(theme::Colored(theme::Sized(theme::kDisplay, 64), theme::kBrassLight));
   style.weight = text::Weight::Medium;
   panel.timePickerText = kit::Label(time, "Label", style);
@@ -51,10 +52,17 @@ void BuildRow(Object& row) {
   row.Add<ui::Stack>(ui::Axis::Vertical).padding =
       ui::Insets::Sides((theme::kContentWidth - 7 * kTarget) / 2);
   // The gap between two cards is part of the lower one's time button.
-  ui::BoxOf(kit::Backing(row, "Card", theme::kCard).object()).Fill({.top = kRowGap});
+  ui::BoxOf(kit::Backing(row, "Card", theme::kCard).object()).Fill({.top = kRowGap + kCardDrop, .bottom = -kCardDrop});
   AddTime(row, row.Add<ReminderPanel>());
   Object& days = ui::Row(row, "Days");
   for (int day = 0; day < std::ssize(kDays); ++day) AddDay(days, day);
+}
+
+// It takes most of the room that the rows leave.
+void AddHeading(Object& page) {
+  Object& heading = kit::Grow(kit::FixHeight(ui::Panel(page, "Heading"), kTitleHeight), 2);
+  ui::BoxOf(kit::Glow(heading, theme::kViolet.WithAlpha(0.32f), {}).object()).Fill(ui::Insets::Sides(-theme::kMargin, -60));
+  kit::Label(heading, "Title", theme::kTitle, "Reminders");
 }
 
 void AddRows(Object& page, CalendarManager& calendar) {
@@ -82,8 +90,7 @@ void AddSchedulePanel(Object& root, CalendarManager& calendar) {
   Object& safe_area = ui::Panel(window, "SafeArea");
   safe_area.Add<UISafeArea>();
   Object& page = kit::Page(safe_area, "Page", /*spacing=*/0);
-  kit::FixHeight(kit::Label(page, "Title", theme::Sized(theme::kTitle, 76), "Reminders").object(),
-                 kTitleHeight);
+  AddHeading(page);
   AddRows(page, calendar);
   kit::PrimaryButton(page, "CloseSchedule", "Done")
       .clicked.Add(calendar, &CalendarManager::ButtonClosePanelCalendar);

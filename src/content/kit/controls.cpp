@@ -31,7 +31,7 @@ constexpr render::Box kKnob{
     .fill = theme::kSoftWhite, .radius = theme::kRound, .glow_width = 10, .glow = kBlack.WithAlpha(0.3f)};
 
 ui::Button& WordButton(Object& parent, std::string name, std::string text, Color ink, float height) {
-  Object& object = FixHeight(ui::Row(parent, std::move(name), 20, ui::Insets::Sides(48)), height);
+  Object& object = FixHeight(ui::Row(parent, std::move(name), 20, ui::Insets::Sides(theme::kGap)), height);
   ui::BoxOf(object).Pin(ui::kCenter, {theme::kContentWidth, height});
   Label(object, "Label", theme::Colored(theme::kButtonText, ink), std::move(text));
   return MakeButton(object);
@@ -90,7 +90,7 @@ ui::Button& TextButton(Object& parent, std::string name, char32_t glyph, std::st
 std::pair<ui::Button&, ui::Button&> ButtonPair(Object& parent, std::string cancel_name,
                                                std::string cancel_text, std::string ok_name,
                                                std::string ok_text) {
-  Object& row = ui::Row(parent, "Buttons", theme::kGap, {.top = theme::kSmallGap});
+  Object& row = ui::Row(parent, "Buttons", theme::kGap, {.top = theme::kGap});
   row.Get<ui::Stack>()->equal_shares = true;
   ui::Button& cancel = SecondaryButton(row, std::move(cancel_name), std::move(cancel_text));
   ui::Button& ok = PrimaryButton(row, std::move(ok_name), std::move(ok_text));
@@ -180,7 +180,7 @@ ui::TextField& TextField(Object& parent, std::string name, const text::Style& st
   window.Add<ui::Clip>();
 
   ui::TextField& field = object.Add<ui::TextField>();
-  field.placeholder = Label(window, "Placeholder", theme::Colored(style, theme::kLavender.WithAlpha(0.6f)),
+  field.placeholder = Label(window, "Placeholder", theme::Colored(style, theme::kLavender.WithAlpha(0.75f)),
                             std::move(placeholder));
   field.label = Label(window, "Label", style);
   ui::BoxOf(field.label->object()).Fill(ui::Insets::Sides(4));  // room for the caret at either end

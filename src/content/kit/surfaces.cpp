@@ -74,7 +74,7 @@ Object& Sheet(Object& parent, std::string name) {
 }
 
 ui::Image& Scrim(Object& parent, std::string name) {
-  ui::Image& scrim = Backing(parent, std::move(name), {.fill = Color::Hex(0x070512, 0.8f)});
+  ui::Image& scrim = Backing(parent, std::move(name), {.fill = Color::Hex(0x0A0719, 0.88f)});
   scrim.blocks_input = true;
   return scrim;
 }

@@ -44,7 +44,7 @@ ui::Group& AddWater(Object& safe_area) {
   Object& water = ui::Panel(safe_area, "Water");
   ui::BoxOf(water).Pin({0.5f, kWaterHeight}, {});
   kit::Glow(water, theme::kBrass.WithAlpha(0.13f), kWaterSize * Vec2(0.8f, 1));
-  kit::Picture(water, "Rings", StillWater(), kWaterSize).SetAlpha(0.55f);
+  kit::Picture(water, "Rings", StillWater(), kWaterSize).SetAlpha(0.7f);
   return water.Add<ui::Group>();
 }
 

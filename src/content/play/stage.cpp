@@ -42,7 +42,7 @@ StageView& AddView(Object& camera) {
   view.narrowest = kNarrowestPicture;
   view.raised_height = 0.52f;
   view.settled_height = 0.45f;
-  view.raise_seconds = 0.8f;
+  view.raise_seconds = 0.6f;
   view.settle_seconds = 4.5f;
   view.PlaceCamera();
   return view;
@@ -73,20 +73,20 @@ void AddStars(Object& camera) {
   constexpr int kCount = 210;
   constexpr float kDistance = 80;
   constexpr Vec2 kHalfField{30, 31};  // fills a square screen
-  // Behind the count-down and the title a star would read as punctuation. In shares of the field.
-  constexpr float kTitleFrom = 0.79f, kTitleHalfWidth = 0.19f;
+  // Behind the count-down and the title a bright star would read as punctuation. In shares of the field.
+  constexpr Rect kClock{0.42f, 0.87f, 0.16f, 0.13f}, kTitle{0.28f, 0.78f, 0.44f, 0.13f};
 
   std::minstd_rand dice;
   const auto roll = [&] { return static_cast<float>(dice()) / dice.max(); };
   std::vector<particles::Particle> stars;
   for (int i = 0; i < kCount; ++i) {
-    const Vec2 place{roll(), 1 - roll() * roll()};  // thinning out downwards
-    if (place.y > kTitleFrom && std::abs(place.x - 0.5f) < kTitleHalfWidth) continue;
-    const float magnitude = std::pow(roll(), 4.f);
+    const Vec2 place{roll(), std::sqrt(roll())};  // thinning out downwards
+    const bool hushed = kClock.Contains(place) || kTitle.Contains(place);
+    const float magnitude = hushed ? 0 : std::pow(roll(), 4.f);
     stars.push_back({.position = camera.LocalMatrix() * Vec4((place * 2.f - 1.f) * kHalfField, kDistance, 1),
                      .size = Lerp(0.55f, 1.1f, magnitude),
                      .color = Lerp(theme::kLavender, theme::kBrassLight, roll())
-                                  .WithAlpha(Lerp(0.2f, 0.6f, magnitude) * place.y)});
+                                  .WithAlpha(hushed ? 0.1f : Lerp(0.2f, 0.6f, magnitude) * place.y)});
   }
   camera.AddChild("Stars").Add<particles::ParticleSystem>().SetParticles(std::move(stars));
 }

@@ -15,7 +15,7 @@ namespace resonel::content {
 namespace {
 
 constexpr int kAboutPage = 1;
-constexpr float kQuoteHeight = 480;
+constexpr float kQuoteHeight = 440;
 constexpr float kBadge = 116;
 // The link that does not apply is greyed, and can be read only on a dark ground.
 constexpr render::Box kDarkCard{.fill = kBlack.WithAlpha(0.3f),
@@ -52,9 +52,9 @@ void AddPoint(Object& parent, char32_t glyph, std::string title, std::string not
 void AddQuotePage(HorizontalScrollSnap& pager, WelcomeManager& welcome) {
   Object& page = AddTextPage(pager, "QuotePage");
   ui::Spacer(page, 3);
-  AddEmblem(page, 640);
-  kit::Picture(page, "Water", StillWater(), {720, 144}).SetAlpha(0.8f);
-  ui::Spacer(page, 1.5f);
+  AddEmblem(page, 600);
+  kit::Picture(page, "Water", StillWater(), {720, 144});
+  ui::Spacer(page, 1.2f);
 
   Object& headers = kit::FixHeight(ui::Panel(page, "Headers"), 50);
   welcome._groupWelcome = ui::Panel(headers, "GroupWelcome");

@@ -108,7 +108,8 @@ class Typesetter {
       pango_layout_set_wrap(layout.get(), breaking_ == Breaking::Words ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
       pango_layout_set_width(layout.get(), pango_units_from_double(width_ - indent + kWrapSlack));
       pango_layout_set_indent(layout.get(), pango_units_from_double(start - indent));
-      if (style_.balanced && breaking_ == Breaking::WordsThenLetters) Balance(layout.get());
+      // An indented paragraph is an item of a list, which reads best at its full width.
+      if (style_.balanced && indent == 0 && breaking_ == Breaking::WordsThenLetters) Balance(layout.get());
     }
     const GSList* const first = pango_layout_get_lines_readonly(layout.get());
     for (const GSList* node = first; node; node = node->next) {

@@ -61,6 +61,10 @@ void ScrollArea::SetPosition(int axis, float normalized) {
 
 void ScrollArea::Stop() { velocity_ = wheel_debt_ = {}; }
 
+float ScrollArea::PreferredHeight(float width) {
+  return vertical && content ? ui::PreferredHeight(content->object(), width) : 0;
+}
+
 void ScrollArea::OnDragBegin(const Pointer& pointer) {
   if (drag_ || !content || !Live()) return;
   last_position_ = content->LocalPosition();

@@ -4,16 +4,16 @@
 
 #include "engine/async/event.h"
 #include "engine/scene/component.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 
 namespace resonel::ui {
 
-class Box;
 class ScrollBar;
 
 // Moves its content by drags and by the wheel. The content glides on after a flick, and springs back when it
 // was pulled past an end. Others may move the content's box too.
-class ScrollArea : public Component, public DragHandler, public WheelHandler {
+class ScrollArea : public Component, public DragHandler, public WheelHandler, public Measurable {
  public:
   // The content's parent is the viewport, and usually carries a Clip.
   Ref<Box> content;
@@ -34,6 +34,10 @@ class ScrollArea : public Component, public DragHandler, public WheelHandler {
   void SetVerticalPosition(float normalized) { SetPosition(1, normalized); }
   // Ends a glide.
   void Stop();
+
+  // A vertical list would like to show all of its content.
+  float PreferredWidth() override { return 0; }
+  float PreferredHeight(float width) override;
 
   void OnDragPossible(const Pointer&) override { Stop(); }
   void OnDragBegin(const Pointer& pointer) override;

@@ -97,18 +97,47 @@ TEST_F(PlayStage, AGemFadesInSparksSwaysTheBowlAndLeavesAStillPicture) {
 
 TEST_F(PlayStage, TheBowlAndTheCrystalKeepToTheirBandOnEveryScreen) {
   engine.scenes().FindNamed("Stars")->SetActive(false);
-  for (const glm::ivec2 size : {glm::ivec2{360, 640}, {450, 975}, {768, 1024}}) {
-    SCOPED_TRACE(size.x);
+  const struct {
+    glm::ivec2 size;
+    float notch;
+  } screens[] = {{{360, 640}, 0}, {{360, 640}, 80}, {{450, 975}, 0}, {{768, 1024}, 0}, {{300, 900}, 0}};
+  for (const auto& [size, notch] : screens) {
+    SCOPED_TRACE(fmt::format("{} wide, notch {}", size.x, notch));
     engine.display().size = size;
+    engine.display().insets.top = notch;
+    Frames(1);
+    const float height = size.y - notch;
     const render::Bitmap picture = render::Renderer::Current().Capture();
     const Rect brass = BoundsOf(picture, [](Color it) { return it.r > it.b + 0.05f; });
     const Rect quartz = BoundsOf(picture, [](Color it) { return it.b > 0.75f && it.b > it.r + 0.05f; });
-    EXPECT_GT(brass.y, Stage::kBottom * size.y);
+    EXPECT_GT(brass.y, Stage::kBottom * height);
     EXPECT_NEAR(brass.Center().x, size.x / 2., 3);
-    EXPECT_THAT(brass.width / size.x, testing::AllOf(testing::Gt(0.4), testing::Lt(0.8)));
+    EXPECT_THAT(brass.width / size.x, testing::AllOf(testing::Gt(0.4), testing::Lt(0.85)));
     EXPECT_GT(quartz.Center().y, brass.Max().y);
-    EXPECT_LT(quartz.Max().y, Stage::kTop * size.y);
+    EXPECT_LT(quartz.Max().y, Stage::kTop * height);
   }
+}
+
+TEST_F(PlayStage, TheViewSettlesWhileThePanelIsAwayAndThenRests) {
+  Object& panel = NewObject();
+  stage->view.panels = {panel};
+  const Object& camera = stage->camera.object();
+  const Vec3 raised = camera.position();
+
+  panel.SetActive(false);
+  for (int frame = 0; frame < FramesIn(6); ++frame) {
+    const Vec3 before = camera.position();
+    Frames(1);
+    ASSERT_LT(glm::distance(camera.position(), before), 0.005) << "frame " << frame;
+  }
+  EXPECT_GT(camera.position().y, raised.y + 0.2f);
+  engine.TakeRedrawRequest();
+  Wait(1);
+  EXPECT_FALSE(engine.TakeRedrawRequest());
+
+  panel.SetActive(true);
+  Wait(1);
+  EXPECT_EQ(camera.position(), raised);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/scroll_area.h"
+#include "engine/ui/scroll_veil.h"
 #include "engine/ui/shimmer.h"
 #include "support/canvas_test.h"
 #include "support/picture_test.h"
@@ -39,6 +41,9 @@ TEST_F(CanvasDrawing, ClipsAndMasksConfineWhatIsBelowThem) {
   EXPECT_THAT(PixelAt(150, 150), IsColor(kRed));
   Clip& clip = frame.Add<Clip>();
   EXPECT_THAT(PixelAt(150, 150), IsColor(kBlack));
+  clip.vertical = false;
+  EXPECT_THAT(PixelAt(50, 150), IsColor(kRed));
+  EXPECT_THAT(PixelAt(150, 50), IsColor(kBlack));
 
   clip.SetEnabled(false);
   frame.Add<Image>(render::Box{.radius = 50});
@@ -48,6 +53,25 @@ TEST_F(CanvasDrawing, ClipsAndMasksConfineWhatIsBelowThem) {
   inside.mask_side = render::MaskSide::Outside;
   EXPECT_THAT(PixelAt(50, 50), IsColor(kBlack));
   EXPECT_THAT(PixelAt(3, 3), IsColor(kRed));
+}
+
+TEST_F(CanvasDrawing, AListFadesOnlyAtAnEndThatHasMoreBeyondIt) {
+  Object& list = At(canvas, {0, 0, 100, 200});
+  ScrollArea& area = list.Add<ScrollArea>();
+  area.content = BoxOf(Paint(At(Panel(list, "Viewport"), {0, 0, 100, 600}), kRed).object());
+  ScrollVeil& veil = Panel(list, "Veil").Add<ScrollVeil>();
+  veil.area = area;
+  veil.depth = 50;
+  veil.backdrop_top = veil.backdrop_bottom = kGreen;
+
+  for (const float position : {0.f, 0.5f, 1.f}) {
+    SCOPED_TRACE(position);
+    area.SetVerticalPosition(position);
+    EXPECT_THAT(PixelAt(50, 0), IsColor(position > 0 ? kGreen : kRed));
+    EXPECT_THAT(PixelAt(50, 100), IsColor(kRed));
+    EXPECT_THAT(PixelAt(50, 199), IsColor(position < 1 ? kGreen : kRed));
+  }
+  EXPECT_THAT(PixelAt(50, 26), IsColor(Lerp(kRed, kGreen, 0.5f)));
 }
 
 TEST_F(CanvasDrawing, ACanvasGoesDarkWithItsCameraAndStillTakesPresses) {
