@@ -64,7 +64,7 @@ class PushNotificationsManager final : public Component {
   void SendNotification(const std::string& title, const std::string& body, DateTime deliveryTime,
                         std::optional<int> badge, bool reschedule, const std::string& channelId,
                         const std::string& smallIcon, const std::string& largeIcon) const;
-  void RequestNotificationPermissionIOS(EnumNotificationStatusIOS status, Callback callback);
+  void RequestNotificationPermissionIOS(EnumNotificationStatusIOS status, const Callback& callback);
   void RaiseNotifPremissionPopupIOS(EnumNotificationStatusIOS /*status*/, const Callback& /*callback*/) {}
   void SendIosSingle() {}
   void SendIosWeekly() {}

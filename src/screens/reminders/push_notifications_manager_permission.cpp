@@ -17,7 +17,7 @@ constexpr char kOpenSettings[] = "Open app settings";
 platform::PermissionRequest NewRequest() { return Service<platform::Notifications>().RequestPermission(); }
 
 // Either may be empty.
-Callback InTurn(Callback first, Callback second) {
+Callback InTurn(const Callback& first, const Callback& second) {
   return [first, second] {
     if (first) first();
     if (second) second();
@@ -30,7 +30,8 @@ void OpenNotificationSettings() {
 }
 
 // Opens the explanation once a dialog that is showing has gone. Without a dialog it counts as "Later".
-void Explain(const std::string& okText, Callback ok, Callback later, Callback opened = {}) {
+void Explain(const std::string& okText, const Callback& ok, const Callback& later,
+             const Callback& opened = {}) {
   const Ref<PanelModalPopup> dialog = PanelModalPopup::Instance;
   if (!dialog) return InTurn(opened, later)();
   dialog->CloseModalThenOpen(InTurn(opened, [=] {
@@ -96,7 +97,7 @@ Routine PushNotificationsManager::RequestNotificationPermission(Callback callbac
 }
 
 void PushNotificationsManager::RequestNotificationPermissionIOS(EnumNotificationStatusIOS status,
-                                                                Callback callback) {
+                                                                const Callback& callback) {
   if (status == EnumNotificationStatusIOS::Authorized) {
     if (callback) callback();
   } else if (status == EnumNotificationStatusIOS::NotDetermined) {
