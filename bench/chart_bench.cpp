@@ -5,11 +5,11 @@
 #include "content/kit/surfaces.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
-#include "platform/calendar/time_zone.h"
 #include "screens/charts/graph_chart_meditation_log.h"
 #include "screens/charts/line_chart.h"
 #include "support/driver.h"
 #include "support/meditation_history.h"
+#include "support/named_zone.h"
 
 namespace resonel {
 namespace {
@@ -19,7 +19,7 @@ constexpr int kWeek = 7, kTenYears = 3653;
 // The chart card, with one session on each of the last days.
 struct ChartScene {
   explicit ChartScene(int days) {
-    driver.engine().Provide(platform::TimeZone::Named("Europe/Berlin"));
+    driver.engine().Provide(NamedZone("Europe/Berlin"));
     driver.Wait(5);
     for (int ago = days - 1; ago >= 0; --ago) {
       AddSession(DateTime::Now() - std::chrono::days(ago), 60 * (10 + ago * 7 % 30));

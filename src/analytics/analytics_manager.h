@@ -17,7 +17,7 @@ class AnalyticsUser;
 
 // The app's one door to the analytics client: it limits the rate of each event name and keeps the user's
 // properties current.
-class AnalyticsManager : public Component {
+class AnalyticsManager final : public Component {
  public:
   static inline Ref<AnalyticsManager> Instance;
 

@@ -2,6 +2,7 @@
 #include "analytics/analytics_user.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/scene/engine.h"
 
 namespace resonel {
@@ -59,7 +60,7 @@ void AnalyticsManager::UpdateUserOnboardingStatus() {
   const bool finished = analyticsUserData->IsOnboardingFinished();
   Service<AnalyticsClient>().SetUserProperty(kOnboardingFinished, finished);
   Log::Info("AnalyticsManager/UpdateUserOnboardingStatus onboarding_finished:[{}]",
-            finished ? "True" : "False");
+            Spelled(finished));
 }
 
 void AnalyticsManager::UpdateUserExperiment() {

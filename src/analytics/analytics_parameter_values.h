@@ -27,7 +27,15 @@ enum class EnumState {
 // What opened a panel or changed a switch.
 enum class EnumCallerNames { unknown, button, button_na, auto_, swipe, drag };
 
-enum class EnumButtonNames { sleep, focuses, focuses_sub, chakras, chakras_sub, add_row, pick_time, edit_day };
-
+enum class EnumButtonNames {
+  sleep,
+  focuses,
+  focuses_sub,
+  chakras,
+  chakras_sub,
+  add_row,
+  pick_time,
+  edit_day
+};
 
 }  // namespace resonel::AnalyticsParameterValues

@@ -8,7 +8,7 @@
 namespace resonel {
 
 // Reports the slider on its object whenever a press on it is released.
-class AnalyticsSliderEdit : public Component, public ui::PressHandler {
+class AnalyticsSliderEdit final : public Component, public ui::PressHandler {
  public:
   std::string analyticsParameterName = "sound_pace";
 

@@ -6,7 +6,7 @@
 namespace resonel {
 
 // Reports the sound-pace slider on its object when the pointer leaves it at another value than it found.
-class AnalyticsSoundDynamics : public Component, public ui::HoverHandler {
+class AnalyticsSoundDynamics final : public Component, public ui::HoverHandler {
  public:
   void OnPointerEnter(const ui::Pointer&) override;
   void OnPointerLeave(const ui::Pointer&) override;

@@ -69,7 +69,8 @@ void SendForegroundSoundSessionEvent(int duration, int timeInBackground);
 inline void SendStartMantraSessionEvent(std::string_view /*mantraId*/, std::string_view /*location*/) {}
 inline void SendStopMantraSessionEvent(std::string_view /*mantraId*/, float /*duration*/,
                                        std::string_view /*stopType*/) {}
-inline void SendStopSleepEvent(std::string_view /*sleepId*/, float /*duration*/, std::string_view /*stopType*/) {}
+inline void SendStopSleepEvent(std::string_view /*sleepId*/, float /*duration*/,
+                               std::string_view /*stopType*/) {}
 
 }  // namespace UserEvents
 
@@ -89,7 +90,8 @@ void SendAppUpdateQuit();
 
 namespace DeveloperEvents {
 
-void CloudAuthMismatchProvider(const OptionalText& authProviderName, const OptionalText& localDataProviderName);
+void CloudAuthMismatchProvider(const OptionalText& authProviderName,
+                               const OptionalText& localDataProviderName);
 void CloudAuthMismatchOnboardingState(const OptionalText& authProviderName,
                                       const OptionalText& localDataOnboardingState);
 void CloudCustomSyncError(const OptionalText& errormessage);

@@ -12,14 +12,17 @@ void SendState(EnumState state, const auto&... items) {
 
 }  // namespace
 
-void SendSectionOpenEvent(const std::string& section) { Report(event::SectionOpen, key::section_name, section); }
+void SendSectionOpenEvent(const std::string& section) {
+  Report(event::SectionOpen, key::section_name, section);
+}
 
 void SendSectionCloseEvent(const std::string& section, int duration) {
   Report(event::SectionClose, key::section_name, section, key::duration, duration);
 }
 
 void SendAppStart() {
-  Report(event::ApplicationStart, key::time_since_app_start, GlobalProperties::RealtimeSinceAppStartDecimal());
+  Report(event::ApplicationStart, key::time_since_app_start,
+         GlobalProperties::RealtimeSinceAppStartDecimal());
 }
 
 void SendAppBackground(int thisSessionMeditationsInSeconds) {

@@ -2,7 +2,8 @@
 
 namespace resonel::ReportEvent::DeveloperEvents {
 
-void CloudAuthMismatchProvider(const OptionalText& authProviderName, const OptionalText& localDataProviderName) {
+void CloudAuthMismatchProvider(const OptionalText& authProviderName,
+                               const OptionalText& localDataProviderName) {
   Report(event::CloudAuthMismatchProvider, key::auth_provider, authProviderName, key::local_data_provider,
          localDataProviderName);
 }

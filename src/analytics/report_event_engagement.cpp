@@ -15,7 +15,9 @@ void SendSignUp(EnumState state, eUserSigningType provider, const auto&... items
 
 }  // namespace
 
-void SendRateusStarted(const std::string& section) { SendRateus(EnumState::start, key::section_name, section); }
+void SendRateusStarted(const std::string& section) {
+  SendRateus(EnumState::start, key::section_name, section);
+}
 
 void SendRateusOpenPanel(EnumCallerNames eCallerName, const std::string& section) {
   SendRateus(EnumState::panel_open, key::caller_name, eCallerName, key::section_name, section);

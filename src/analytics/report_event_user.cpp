@@ -1,5 +1,6 @@
 #include "analytics/report_items.h"
 #include "core/state/game_state.h"
+#include "engine/base/strings.h"
 
 namespace resonel::ReportEvent::UserEvents {
 namespace {
@@ -13,8 +14,8 @@ void SendSchedule(EnumButtonNames button) { Report(event::AffirmationSchedule, k
 
 // The settings of a session, as the log shows them.
 std::string Summary(bool woosh, bool sleepMode, int duration, SessionType type, const SoundSetting& setting) {
-  return fmt::format("woosh:[{}], sleep:[{}], duration:[{}]/s, type:[{}], soundSetting.Length:[{}]", OnOff(woosh),
-                     OnOff(sleepMode), duration, EnumName(type), setting ? setting->size() : 0);
+  return fmt::format("woosh:[{}], sleep:[{}], duration:[{}]/s, type:[{}], soundSetting.Length:[{}]",
+                     Spelled(woosh), Spelled(sleepMode), duration, EnumName(type), setting ? setting->size() : 0);
 }
 
 void SendBeginning(EnumState state, const char* reporter, bool woosh, bool sleepMode, int duration,
@@ -55,7 +56,7 @@ void SendSleep(bool on) {
 
 void SendAffirmationState(bool on, EnumCallerNames caller) {
   Report(event::AffirmationState, key::state, on, key::caller_name, caller);
-  Log::Info("Analytics/SendAffirmationState on:[{}] caller[{}]", OnOff(on), MemberName(caller));
+  Log::Info("Analytics/SendAffirmationState on:[{}] caller[{}]", Spelled(on), MemberName(caller));
 }
 
 void SendAffirmationScheduleButtonRowAdd() { SendSchedule(EnumButtonNames::add_row); }
@@ -75,14 +76,14 @@ void SendButtonChakrasSubEvent() { SendButton(EnumButtonNames::chakras_sub); }
 
 void SendStartSoundSessionEvent(bool woosh, bool sleepMode, int duration, SessionType type,
                                 const SoundSetting& soundSetting, int timeSinceAppStart) {
-  SendBeginning(EnumState::start, "SendStartSoundSessionEvent", woosh, sleepMode, duration, type, soundSetting,
-                timeSinceAppStart);
+  SendBeginning(EnumState::start, "SendStartSoundSessionEvent", woosh, sleepMode, duration, type,
+                soundSetting, timeSinceAppStart);
 }
 
 void SendReplaySoundSessionEvent(bool woosh, bool sleepMode, int duration, SessionType type,
                                  const SoundSetting& soundSetting, int timeSinceAppStart) {
-  SendBeginning(EnumState::replay, "SendReplaySoundSessionEvent", woosh, sleepMode, duration, type, soundSetting,
-                timeSinceAppStart);
+  SendBeginning(EnumState::replay, "SendReplaySoundSessionEvent", woosh, sleepMode, duration, type,
+                soundSetting, timeSinceAppStart);
 }
 
 void SendPauseSoundSessionEvent(int meditationTime, int duration, int counter) {
@@ -103,9 +104,10 @@ void SendUnpauseSoundSessionEvent(bool woosh, bool sleepMode, int duration, Sess
 void SendCancelSoundSessionEvent(bool woosh, bool sleepMode, int duration, SessionType type,
                                  const SoundSetting& soundSetting, int meditationTime, int counter) {
   Report(event::Meditation, key::state, EnumState::cancel, key::woosh, woosh, key::sleep_mode, sleepMode,
-         key::meditation_time, meditationTime, key::duration, duration, key::counter, counter, key::type, type,
-         key::setting, soundSetting);
-  Log::Info("Analytics/SendCancelSoundSessionEvent {}", Summary(woosh, sleepMode, duration, type, soundSetting));
+         key::meditation_time, meditationTime, key::duration, duration, key::counter, counter, key::type,
+         type, key::setting, soundSetting);
+  Log::Info("Analytics/SendCancelSoundSessionEvent {}",
+            Summary(woosh, sleepMode, duration, type, soundSetting));
 }
 
 void SendFinishSoundSessionEvent(bool woosh, bool sleepMode, int duration, SessionType type,
@@ -113,7 +115,8 @@ void SendFinishSoundSessionEvent(bool woosh, bool sleepMode, int duration, Sessi
   Report(event::Meditation, key::state, EnumState::finish, key::woosh, woosh, key::sleep_mode, sleepMode,
          key::meditation_time, meditationTime, key::duration, duration, key::type, type, key::setting,
          soundSetting);
-  Log::Info("Analytics/SendFinishSoundSessionEvent {}", Summary(woosh, sleepMode, duration, type, soundSetting));
+  Log::Info("Analytics/SendFinishSoundSessionEvent {}",
+            Summary(woosh, sleepMode, duration, type, soundSetting));
 }
 
 void SendBackgroundSoundSessionEvent(int duration) {

@@ -4,6 +4,7 @@
 #include "core/helpers/waits.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
+#include "platform/analytics/analytics_client.h"
 #include "platform/notifications/notifications.h"
 #include "platform/system/device.h"
 #include "screens/navigation/screen_manager.h"
@@ -75,6 +76,7 @@ void CloudManager::DeleteDeviceData() {
   GameState::DeletePlayerPrefs();
   DeletePlayerDataLocal();
   Service<platform::Notifications>().CancelAll();
+  Service<platform::AnalyticsClient>().ForgetUser();
   // Or the pause at quitting would write the settings back from memory.
   SyncManager::Stop();
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/strings.h"
 #include "engine/render/graphics_info.h"
 #include "platform/json/json.h"
 #include "platform/system/system_info.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr char kUnknown[] = "n/a";
 constexpr int64_t kBytesInMegabyte = 1000000;
 
-std::string Text(bool flag) { return flag ? "True" : "False"; }
+std::string Text(bool flag) { return Spelled(flag); }
 
 template <typename T>
 std::string Text(const T& value) {

@@ -97,9 +97,4 @@ std::vector<fs::path> FileManager::List(const std::string& dir, bool folders) co
   return entries;
 }
 
-void FileGUI::OnFirstFrame() {
-  Log::Info("Starting File Manager GUI");
-  FileManager::Instance().initialize();
-}
-
 }  // namespace resonel

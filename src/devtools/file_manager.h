@@ -37,10 +37,4 @@ class FileManager final : public Component {
   std::filesystem::path path;
 };
 
-// Starts the file manager. It draws nothing.
-class FileGUI final : public Component {
- private:
-  void OnFirstFrame() override;
-};
-
 }  // namespace resonel

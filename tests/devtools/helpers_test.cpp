@@ -2,6 +2,7 @@
 
 #include "devtools/color_utils.h"
 #include "devtools/device_data.h"
+#include "devtools/file_gui.h"
 #include "devtools/file_manager.h"
 #include "devtools/git_commands.h"
 #include "devtools/lessons_audio_list_script.h"

@@ -327,7 +327,9 @@ TEST_F(Account, WhatWasDeletedStaysDeleted) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(FolderOf(kPhone))) {
     EXPECT_THAT(entry.path().string(), Not(HasSubstr("playerdata")));
     if (!entry.is_regular_file()) continue;
-    EXPECT_EQ(files.Read(entry)->find(kSecret), std::string::npos) << entry;
+    for (const char* personal : {kSecret, kEmail}) {
+      EXPECT_EQ(files.Read(entry)->find(personal), std::string::npos) << personal << " in " << entry;
+    }
   }
 
   Launch();

@@ -5,13 +5,13 @@
 #include "engine/audio/mixer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/shimmer.h"
-#include "platform/calendar/time_zone.h"
 #include "platform/json/json.h"
 #include "platform/notifications/schedule_file.h"
 #include "screens/reminders/afirmation_button.h"
 #include "screens/reminders/push_notifications_manager.h"
 #include "sessions/audio/sound_manager.h"
 #include "support/driver.h"
+#include "support/named_zone.h"
 #include "support/scripted_notification_host.h"
 
 namespace resonel {
@@ -43,7 +43,7 @@ class Reminders : public testing::Test {
     options.size = size;
     options.first_scene = "SceneHome";
     app.emplace(options);
-    Engine::Current().Provide(platform::TimeZone::Named("UTC"));
+    Engine::Current().Provide(NamedZone("UTC"));
     app->Wait(3);
     Press({"GoAffirmation"});
     app->Wait(1);

@@ -25,12 +25,17 @@ class AnalyticsRecorder final : public platform::AnalyticsClient {
   void TrackSessions(bool on) override { tracks_sessions = on; }
   void Initialize(const std::string& key) override { project_key = key; }
   void SetUserId(const std::string& id) override { user_id = id; }
+  void ForgetUser() override {
+    user_id.clear();
+    properties.clear();
+  }
   void SetUserProperty(const std::string& name, const platform::AnalyticsValue& value) override {
     properties[name] = std::visit(Show(), value);
   }
   void LogEvent(const platform::AnalyticsEvent& event) override {
     std::string& line = events.emplace_back(event.name);
-    for (const auto& [key, value] : event.items) line += fmt::format(" {}={}", key, std::visit(Show(), value));
+    for (const auto& [key, value] : event.items)
+      line += fmt::format(" {}={}", key, std::visit(Show(), value));
   }
 
  private:

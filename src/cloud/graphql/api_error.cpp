@@ -1,5 +1,7 @@
 #include "cloud/graphql/api_error.h"
 
+#include <utility>
+
 #include "platform/http/http.h"
 #include "platform/json/json.h"
 

@@ -32,17 +32,28 @@ class GraphqlCall final : public IApiService<GraphqlCallParameters, TResponse>, 
   // Calls may overlap; each keeps its own callbacks.
   void Call(const GraphqlCallParameters& parameters, OnSuccess onRequestSuccess,
             OnFailure onRequestFailure) override {
-    GraphqlRequest::Post(parameters.ApiReference, parameters.QueryName, parameters.QueryType,
-                         parameters.Arguments)
-        .Then(*this, [=](const Task<platform::HttpResponse>& post) {
-          if (!post.Completed()) return onRequestFailure(ApiError(post.ErrorMessage()));
-          const platform::HttpResponse answer = post.Result();
-          const std::optional<TResponse> response = Decode(answer);
-          response ? onRequestSuccess(*response) : onRequestFailure(*ApiError::Of(answer));
-        });
+    Run({parameters, std::move(onRequestSuccess), std::move(onRequestFailure)});
   }
 
  private:
+  struct Request {
+    GraphqlCallParameters _parameters;
+    OnSuccess _onRequestSuccess;
+    OnFailure _onRequestFailure;
+
+    void Answer(const Task<platform::HttpResponse>& post) const {
+      if (!post.Completed()) return _onRequestFailure(ApiError(post.ErrorMessage()));
+      const platform::HttpResponse answer = post.Result();
+      if (const std::optional<TResponse> _response = Decode(answer)) return _onRequestSuccess(*_response);
+      _onRequestFailure(*ApiError::Of(answer));
+    }
+  };
+
+  void Run(const Request& request) {
+    const auto& [api, name, type, arguments] = request._parameters;
+    GraphqlRequest::Post(api, name, type, arguments).Then(*this, std::bind_front(&Request::Answer, request));
+  }
+
   static std::optional<TResponse> Decode(const platform::HttpResponse& answer) {
     constexpr int kOk = 200;
     if (answer.status != kOk) return std::nullopt;

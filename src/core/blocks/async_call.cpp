@@ -1,6 +1,7 @@
 #include "core/blocks/async_call.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace resonel {
 
@@ -24,16 +25,17 @@ void AsyncCall::FromOneToZero(float duration, Action<float> action, Action<> end
 }
 
 RoutineHandle AsyncCall::LocalWaitForCondition(Component& owner, Condition condition, Action<> action) {
-  return owner.Run(InternalWaitForCondition(std::move(condition), std::move(action)));
+  return owner.Run(InternalLocalWaitForCondition(std::move(condition), std::move(action)));
 }
 
 RoutineHandle AsyncCall::LocalDefer(Component& owner, float delay, Action<> action) {
   return owner.Run(InternalDefer(delay, Bind<>(std::move(action))));
 }
 
-Routine AsyncCall::InternalWaitForCondition(Condition condition, Action<> action) {
-  if (!condition || !action)
+Routine AsyncCall::InternalLocalWaitForCondition(Condition condition, Action<> action) {
+  if (!condition || !action) {
     throw std::invalid_argument("AsyncCall: a wait needs a condition and an action.");
+  }
   while (!condition()) co_await NextFrame{};
   action();
 }

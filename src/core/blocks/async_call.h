@@ -24,7 +24,7 @@ class AsyncCall final : public Singleton<AsyncCall> {
   // Tests the condition at once, and then in every frame.
   template <typename... Params>
   void WaitForCondition(Condition condition, Action<Params...> action, Params... params) {
-    Run(InternalWaitForCondition(std::move(condition), Bind<Params...>(std::move(action), params...)));
+    Run(InternalWaitForCondition<Params...>(std::move(condition), std::move(action), params...));
   }
 
   template <typename... Params>
@@ -61,7 +61,12 @@ class AsyncCall final : public Singleton<AsyncCall> {
     };
   }
 
-  static Routine InternalWaitForCondition(Condition condition, Action<> action);
+  template <typename... Params>
+  static Routine InternalWaitForCondition(Condition condition, Action<Params...> action,
+                                          const Params&... params) {
+    return InternalLocalWaitForCondition(std::move(condition), Bind<Params...>(std::move(action), params...));
+  }
+  static Routine InternalLocalWaitForCondition(Condition condition, Action<> action);
   static Routine InternalWaitEndOfTheFrame(Action<> action);
   static Routine InternalDefer(float delay, Action<> action);
   static Routine InternalRecurringInvoke(float period, Condition action);

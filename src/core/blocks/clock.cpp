@@ -47,10 +47,10 @@ Clock::Clock(std::string_view aUnixTimeStamp) : Clock(Number(aUnixTimeStamp)) {}
 Clock& Clock::Tick(int64_t aDeltaTime) { return *this = Clock(GetUnixTimeStamp() + Bounded(aDeltaTime)); }
 
 DateTime Clock::UnixTimeStampToDateTime(int64_t aUnixTimeStamp) {
-  return DateTime::FromReading(DateTime::FromUnixMilliseconds(aUnixTimeStamp).Since1970());
+  return Epoch() + DateTime::FromUnixMilliseconds(aUnixTimeStamp).Since1970();
 }
 
-int64_t Clock::DateTimeToUnixTimeStamp(const DateTime& aDateTime) { return aDateTime.Since1970() / 1ms; }
+int64_t Clock::DateTimeToUnixTimeStamp(const DateTime& aDateTime) { return (aDateTime - Epoch()) / 1ms; }
 
 int64_t Clock::Now() { return DateTimeToUnixTimeStamp(DateTime::UtcNow() + *mModifier); }
 

@@ -35,7 +35,7 @@ class Clock {
   // Moves on by milliseconds, and drops anything finer.
   Clock& Tick(int64_t aDeltaTime);
 
-  static DateTime Epoch() { return DateTime::FromReading({}); }
+  static DateTime Epoch() { return mEpochDateTime; }
   static DateTime UnixTimeStampToDateTime(int64_t aUnixTimeStamp);
   static int64_t DateTimeToUnixTimeStamp(const DateTime& aDateTime);
 
@@ -61,6 +61,8 @@ class Clock {
   static DateTime ParseRfc2822Date(std::string date);
 
  private:
+  static inline const DateTime mEpochDateTime{1970, 1, 1};
+
   DateTime mDateTime;
 };
 

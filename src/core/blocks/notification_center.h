@@ -36,7 +36,7 @@ class NotificationHandlers {
 
 // A bus of named messages for scene scripts that do not know each other. A message goes to the object of each
 // observer, and there to every component with a handler of that name.
-class NotificationCenter : public Component {
+class NotificationCenter final : public Component {
  public:
   // Made at first use, and kept across scenes.
   static NotificationCenter& DefaultCenter();

@@ -18,7 +18,8 @@ class Profile {
   };
 
   static constexpr char NO_NETWORK_MESSAGE_WELCOME[] =
-      "\nResonel is designed to work offline.\n\nBut at this point we need internet to initialize the app!\n\n"
+      "\nResonel is designed to work offline.\n\nBut at this point we need internet to initialize the "
+      "app!\n\n"
       "<color=#A3C97A>Ensure internet is ON or try later.";
   static constexpr char NO_NETWORK[] = "No network";
   static constexpr char PLEASE_FIX_THE_NETWORK_OR_TRY_LATER[] = "Plese fix the network or try later.";

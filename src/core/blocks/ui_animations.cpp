@@ -6,10 +6,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
-namespace resonel {
+namespace resonel::UIAnimations {
 
-void UIAnimations::FadeGOWithChildren(Object* go, float alphaTo, float duration, float delay, bool includeUI,
-                                      bool skipImageWithNoSprite, std::string_view GoName) {
+void FadeGOWithChildren(Object* go, float alphaTo, float duration, float delay, bool includeUI,
+                        bool skipImageWithNoSprite, std::string_view GoName) {
   if (!go && !GoName.empty()) go = Engine::Current().scenes().FindNamed(GoName);
   if (!go) return Log::Error("FadeGOWithChildren has no valid parent GO!");
 
@@ -24,4 +24,4 @@ void UIAnimations::FadeGOWithChildren(Object* go, float alphaTo, float duration,
   for (ui::Label* label : go->GetAllBelow<ui::Label>()) label->FadeTo(alphaTo, duration).After(delay);
 }
 
-}  // namespace resonel
+}  // namespace resonel::UIAnimations

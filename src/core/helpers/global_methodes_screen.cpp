@@ -14,11 +14,21 @@ constexpr double kRatioTolerance = 0.05;
 
 // Some ranges overlap, and the earlier one wins.
 constexpr std::pair<double, eAspectRatio> kShapes[] = {
-    {1.3333334f, _4to3},     {1.7111111f, _15point4to9}, {1.7777778f, _16to9},
-    {1.6f, _16to10},         {19.5 / 9, iPhoneX},        {2.0f, _18to9},
-    {2.0555556f, _18point5to9}, {2.0777779f, _18point7to9}, {1.4142f, _14to10},
-    {1.4333334f, _iPad11Inch}, {1.9444444f, _Pixel3Xl},  {1.5833334f, _19to12},
-    {2.1111112f, _UMIDIGI},  {1.6666666f, _5to3},        {1.5f, _3to2},
+    {1.3333334f, _4to3},
+    {1.7111111f, _15point4to9},
+    {1.7777778f, _16to9},
+    {1.6f, _16to10},
+    {19.5 / 9, iPhoneX},
+    {2.0f, _18to9},
+    {2.0555556f, _18point5to9},
+    {2.0777779f, _18point7to9},
+    {1.4142f, _14to10},
+    {1.4333334f, _iPad11Inch},
+    {1.9444444f, _Pixel3Xl},
+    {1.5833334f, _19to12},
+    {2.1111112f, _UMIDIGI},
+    {1.6666666f, _5to3},
+    {1.5f, _3to2},
 };
 
 bool ShapeIsOneOf(std::initializer_list<eAspectRatio> shapes) {

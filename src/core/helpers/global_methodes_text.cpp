@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/helpers/global_methodes.h"
 #include "engine/base/strings.h"
@@ -13,10 +13,6 @@ namespace {
 std::string FormatDuration(fmt::format_string<long, long, long, long> pattern, float seconds) {
   const long whole = std::lrint(seconds);
   return fmt::format(pattern, whole / 86'400, whole / 3600 % 24, whole / 60 % 60, whole % 60);
-}
-
-int CharacterCount(std::string_view utf8) {
-  return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
 }
 
 }  // namespace
@@ -59,7 +55,7 @@ std::string SplitStringByLineLentgh(int partLength, std::string_view sentence) {
   if (sentence.empty()) return {};
   std::string closed_lines, line;
   for (const std::string_view word : Split(sentence, ' ')) {
-    if (CharacterCount(line) + CharacterCount(word) >= partLength) {
+    if (Utf16Length(line) + Utf16Length(word) >= partLength) {
       closed_lines += std::exchange(line, {}) + '\n';
     } else if (!line.empty()) {
       line += ' ';

@@ -7,7 +7,9 @@
 // The real seconds since the app started, with halves rounded to even.
 namespace resonel::GlobalProperties {
 
-inline int RealtimeSinceAppStartInt() { return static_cast<int>(std::nearbyint(static_cast<float>(Time::Real()))); }
+inline int RealtimeSinceAppStartInt() {
+  return static_cast<int>(std::nearbyint(static_cast<float>(Time::Real())));
+}
 
 // To two places.
 inline double RealtimeSinceAppStartDecimal() { return std::nearbyint(Time::Real() * 100) / 100; }

@@ -1,6 +1,7 @@
 #include "core/helpers/waits.h"
 
 #include "core/blocks/profile.h"
+#include "core/helpers/global_enums.h"
 #include "engine/scene/engine.h"
 #include "platform/system/device.h"
 
@@ -18,8 +19,9 @@ Task<bool> PollUntil(const Trackable&, std::chrono::milliseconds interval, std::
 
 Task<> WaitForSplashScene(const Trackable& owner) {
   constexpr std::chrono::milliseconds kInterval(50);
-  const Task<bool> gone = PollUntil(
-      owner, kInterval, [] { return Engine::Current().scenes().active_name() != "SceneSplashscreen"; });
+  const Task<bool> gone = PollUntil(owner, kInterval, [] {
+    return Engine::Current().scenes().active_name() != EnumName(GlobalEnums::eScreenType::SceneSplashscreen);
+  });
   co_await gone;
 }
 

@@ -32,7 +32,8 @@ Value Codec<Stamp>::Put(Builder& graph, const Stamp& stamp) {
       [&]<typename T>(const T& held) {
         if constexpr (std::is_same_v<T, Stamp::ServerTime>) {
           Value& written = graph.shared[stamp.value()];
-          if (written.kind == Value::Kind::Null) written = Codec<PlaceholderMap>::Put(graph, PlaceholderEntries());
+          if (written.kind == Value::Kind::Null)
+            written = Codec<PlaceholderMap>::Put(graph, PlaceholderEntries());
           return written;
         } else {
           return Codec<T>::Put(graph, held);

@@ -4,7 +4,8 @@
 
 namespace resonel::inline Olvex::inline Common {
 
-HistoryRecord::HistoryRecord(int length, eHistoryType type) : HistoryRecord(length, type, DateTime::UtcNow()) {}
+HistoryRecord::HistoryRecord(int length, eHistoryType type)
+    : HistoryRecord(length, type, DateTime::UtcNow()) {}
 
 HistoryRecord::HistoryRecord(int length, eHistoryType type, const DateTime& time)
     : Section{Stamp::At(DateTimeExtensions::ToUnixTimeMilliSeconds(time))},

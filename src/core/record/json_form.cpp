@@ -51,7 +51,8 @@ template <std::signed_integral T>
 struct Form<T> {
   static Json Write(T number) { return number; }
   static T Read(const Json& json) {
-    const std::optional<int64_t> number = json.IsString() ? ParseInteger<int64_t>(json.AsString()) : json.AsInt();
+    const std::optional<int64_t> number =
+        json.IsString() ? ParseInteger<int64_t>(json.AsString()) : json.AsInt();
     if (!number || !std::in_range<T>(*number)) {
       throw JsonError(fmt::format("{} is not an integer of {} bits.", json.Dump(), 8 * sizeof(T)));
     }
@@ -100,7 +101,8 @@ struct Form<OrderedMap<T>> {
   }
   static OrderedMap<T> Read(const Json& json) {
     OrderedMap<T> entries;
-    ForEachChild(json, [&](const std::string& key, const Json& value) { entries.Set(key, Form<T>::Read(value)); });
+    ForEachChild(json,
+                 [&](const std::string& key, const Json& value) { entries.Set(key, Form<T>::Read(value)); });
     return entries;
   }
 };

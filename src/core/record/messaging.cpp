@@ -20,13 +20,22 @@ std::string Messaging::ReminderDate::TimeString() const {
   return ReminderUtilities::TimeIntToString(hour, minute);
 }
 
+const std::vector<Messaging::ReminderDate>& Messaging::ReminderDates() const {
+  static const std::vector<ReminderDate> kNone;
+  return reminderDates ? *reminderDates : kNone;
+}
+
+void Messaging::SetReminderDates(std::vector<ReminderDate> rows) {
+  if (reminderDates || !rows.empty()) reminderDates = std::move(rows);
+}
+
 bool Messaging::ReminderDataHasActiveDay() const {
-  return std::ranges::any_of(reminderDates,
+  return std::ranges::any_of(ReminderDates(),
                              [](const ReminderDate& row) { return std::ranges::count(row.days, true) > 0; });
 }
 
 DateTime Messaging::DateTimeNextNotification() const {
-  return ReminderUtilities::GetClosestDateTime(reminderDates, DateTime::Now());
+  return ReminderUtilities::GetClosestDateTime(ReminderDates(), DateTime::Now());
 }
 
 }  // namespace resonel::inline Olvex::inline Common

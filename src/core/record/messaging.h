@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ class Messaging : public Section {
     std::array<bool, kDaysInWeek> days{};  // Monday first
 
     ReminderDate() = default;
-    // The hour and the minute wrap around. Any other count of switches than seven is logged and leaves all off.
+    // The hour and the minute wrap around. Any other count of switches than seven is logged and leaves all
+    // off.
     ReminderDate(int hour, int minute, const std::vector<bool>& days);
 
     int Hour() const { return hour; }
@@ -45,9 +47,9 @@ class Messaging : public Section {
   std::string Token;
   std::string Topic;
 
-  const std::vector<ReminderDate>& ReminderDates() const { return reminderDates; }
-  void SetReminderDates(std::vector<ReminderDate> rows) { reminderDates = std::move(rows); }
-  bool ReminderDataExists() const { return !reminderDates.empty(); }
+  const std::vector<ReminderDate>& ReminderDates() const;
+  void SetReminderDates(std::vector<ReminderDate> rows);
+  bool ReminderDataExists() const { return !ReminderDates().empty(); }
   bool ReminderDataHasActiveDay() const;
   // The minimum date when no weekday is switched on.
   DateTime DateTimeNextNotification() const;
@@ -66,7 +68,7 @@ class Messaging : public Section {
   }
 
  private:
-  std::vector<ReminderDate> reminderDates;
+  std::optional<std::vector<ReminderDate>> reminderDates;  // absent until there has been a row
 };
 
 }  // namespace resonel::inline Olvex::inline Common

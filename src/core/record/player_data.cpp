@@ -6,7 +6,8 @@
 namespace resonel::inline Olvex::inline Common {
 
 std::shared_ptr<PlayerData> PlayerData::Clone(const PlayerData& source) {
-  return std::make_shared<PlayerData>(platform::nrbf::Deserialize<PlayerData>(platform::nrbf::Serialize(source)));
+  return std::make_shared<PlayerData>(
+      platform::nrbf::Deserialize<PlayerData>(platform::nrbf::Serialize(source)));
 }
 
 std::shared_ptr<PlayerData> PlayerData::Clone(const std::shared_ptr<const PlayerData>& source) {

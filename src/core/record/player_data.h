@@ -30,8 +30,8 @@ struct PlayerData : Section {
   DateTime DateTimeStamp() const { return oTimeStamp.LocalTime(); }
   void oTimeStampUpdate();
 
-  // The change test of the uploads, which errs towards "changed": a record never equals its deep copy, and one
-  // whose statistics the cloud has not confirmed equals nothing.
+  // The change test of the uploads, which errs towards "changed": a record never equals its deep copy, and
+  // one whose statistics the cloud has not confirmed equals nothing.
   bool Equals(const PlayerData* other) const;
   int32_t GetHashCode() const;
 

@@ -39,13 +39,11 @@ bool PlayerStats::IsOnboardingSignedAnonymously() const {
 bool PlayerStats::IsOnboardingHasFinishSession() const { return LoggedAny({PlayFinish}); }
 
 bool PlayerStats::IsOnboardingHasFinishValidSession() const {
-  return LoggedAny(
-      {PlayFinish, PlayPrematureFinish, PlayReplayFinish, PlayReplayCancel});
+  return LoggedAny({PlayFinish, PlayPrematureFinish, PlayReplayFinish, PlayReplayCancel});
 }
 
 bool PlayerStats::IsOnboardingFinished() const {
-  return (LoggedAny({SignUpAnonymous, SignUp}) &&
-          LoggedAny({SceneFinishCloseClicked, SceneFinishShow}) &&
+  return (LoggedAny({SignUpAnonymous, SignUp}) && LoggedAny({SceneFinishCloseClicked, SceneFinishShow}) &&
           IsOnboardingHasFinishValidSession()) ||
          LoggedAny({FinishedAsOldUser});
 }

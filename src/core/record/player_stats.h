@@ -69,8 +69,8 @@ class PlayerStats : public Section {
                                  const std::string& propStringValue, const std::string& propNameInt,
                                  int propIntValue, bool allowUpdateIfOnboardingFinished,
                                  bool allowUpdateIfStateExists);
-  bool OnboardingHistoryStateAdd(eOnboardingState newState, int duration, bool allowUpdateIfOnboardingFinished,
-                                 bool allowUpdateIfStateExists);
+  bool OnboardingHistoryStateAdd(eOnboardingState newState, int duration,
+                                 bool allowUpdateIfOnboardingFinished, bool allowUpdateIfStateExists);
   bool OnboardingHistoryStateAddNoAnalytics(eOnboardingState newState, bool allowUpdateIfOnboardingFinished,
                                             bool allowUpdateIfStateExists);
 

@@ -55,7 +55,8 @@ class GameState final : public Component, public RunValues {
   static const std::array<std::vector<int>, 12> virtuesToChakraTable;
 
   // The start-up has finished: (newCloudUser, initAfterSignIn).
-  static inline Event<bool, bool> OnInitialized;
+  using OnInitializedDelegate = Event<bool, bool>;
+  static inline OnInitializedDelegate OnInitialized;
   // The start-up waits for the network: (header, lockScene, networkIsOn).
   static inline Event<const std::string&, bool, bool> NoNetwork;
   // The app is paused or quits: "app_paused" or "app_quit".

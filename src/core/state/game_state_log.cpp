@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <system_error>
 
 #include "core/state/game_state.h"
 #include "engine/base/log.h"

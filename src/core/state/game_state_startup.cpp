@@ -1,7 +1,6 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/report_event.h"
 #include "cloud/cloud_manager.h"
-#include "core/helpers/global_properties.h"
 #include "core/helpers/waits.h"
 #include "core/state/game_state.h"
 #include "engine/base/enum_names.h"
@@ -27,10 +26,6 @@ constexpr auto kNetworkInterval = 200ms;
 constexpr auto kNetworkIntervalInMigration = 100ms;
 
 bool Online() { return Service<platform::Device>().Online(); }
-
-DateTime AppStart() {
-  return DateTime::UtcNow() - std::chrono::round<TimeSpan>(std::chrono::duration<double>(Time::Real()));
-}
 
 Task<> WaitForWelcome(const GameState& state) {
   const Task<> splash = WaitForSplashScene(state);
@@ -170,40 +165,6 @@ Task<> GameState::ForceUpdateApp() {
   co_await welcome;
   Log::Info("GameState/ForceUpdateApp from v[{}] to v[{}]", version, NewAppVersion.value);
   Run(InsistOnUpdate());
-}
-
-// ---- Pausing and quitting
-
-int GameState::MeditationSecondsOfThisRun() const {
-  if (!PlayerData) return 0;
-  const DateTime start = AppStart();
-  int64_t seconds = 0;
-  for (const auto& [key, record] : PlayerData->history.HistoryRecords) {
-    if (DateTime::FromUnixMilliseconds(record.lTimeStamp()) > start) seconds += record.LenghtInSeconds;
-  }
-  return std::min<int64_t>(seconds, INT_MAX);
-}
-
-void GameState::OnAppPause(bool paused) {
-  if (!PlayerData) return;
-  const int now = GlobalProperties::RealtimeSinceAppStartInt();
-  if (!paused) return SendAppForeground(now - pauseRealtimeSinceAppStart);
-
-  OnboardingFirstInteraction.Raise("app_paused");
-  Log::Info("AppStartCalulatedTime [{}]", AppStart().ToLocal().ToString());
-  AnalyticsManager::Instance->UpdateUser();
-  SendAppBackground(MeditationSecondsOfThisRun());
-  pauseRealtimeSinceAppStart = now;
-  UpdateDataOnServer();
-}
-
-void GameState::OnBeforeApplicationQuit() {
-  Log::Info("GameState/OnBeforeApplicationQuit start");
-  if (!PlayerData) return;
-  OnboardingFirstInteraction.Raise("app_quit");
-  SendAppQuit(MeditationSecondsOfThisRun());
-  UpdateDataOnServer();
-  Log::Info("GameState/OnBeforeApplicationQuit end");
 }
 
 }  // namespace resonel

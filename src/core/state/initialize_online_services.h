@@ -7,7 +7,7 @@
 namespace resonel {
 
 // Starts the online services. Nothing waits for them, and a failure is only logged.
-class InitializeOnlineServices : public Component {
+class InitializeOnlineServices final : public Component {
  public:
   std::string environment = "production";
 

@@ -6,7 +6,7 @@ namespace resonel {
 
 // Creates each of the long-lived managers that does not exist yet, so that the app can start in any scene.
 // Its object comes first in the scene.
-class Loader : public Component {
+class Loader final : public Component {
  public:
   Template gameStateTemplate;
   Template soundManagerTemplate;

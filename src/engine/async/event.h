@@ -11,6 +11,12 @@
 
 namespace resonel {
 
+// Tells member functions apart, whatever their types: the bytes of the pointer.
+template <typename Method>
+std::string MethodKey(const Method& method) {
+  return {reinterpret_cast<const char*>(&method), sizeof method};
+}
+
 // Calls its listeners in the order they were added. Each listener names an owner and ends with it.
 // Listeners may add and remove others while the event is raised: an added one waits for the next time.
 template <typename... Args>
@@ -20,7 +26,7 @@ class Event {
 
   template <typename Class, typename Result>
   void Add(std::type_identity_t<Class>& owner, Result (Class::*method)(Args...)) {
-    Append(owner, KeyOf(method), [&owner, method](Args... args) { (owner.*method)(args...); });
+    Append(owner, MethodKey(method), [&owner, method](Args... args) { (owner.*method)(args...); });
   }
 
   // Removes every listener of this owner.
@@ -30,7 +36,7 @@ class Event {
 
   template <typename Class, typename Result>
   void Remove(std::type_identity_t<Class>& owner, Result (Class::*method)(Args...)) {
-    RemoveIf([lifetime = owner.lifetime(), key = KeyOf(method)](const Listener& it) {
+    RemoveIf([lifetime = owner.lifetime(), key = MethodKey(method)](const Listener& it) {
       return it.owner == lifetime && it.method == key;
     });
   }
@@ -52,14 +58,9 @@ class Event {
  private:
   struct Listener {
     Lifetime owner;
-    std::string method;  // the bytes of a member pointer; empty for other callables
+    std::string method;  // its MethodKey; empty for other callables
     std::function<void(Args...)> call;
   };
-
-  template <typename Method>
-  static std::string KeyOf(const Method& method) {
-    return {reinterpret_cast<const char*>(&method), sizeof method};
-  }
 
   void Append(const Trackable& owner, std::string method, std::function<void(Args...)> call) {
     RemoveIf([](const Listener& it) { return !it.owner.Alive(); });

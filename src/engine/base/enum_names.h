@@ -14,8 +14,7 @@
 namespace resonel {
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && std::is_same_v < std::underlying_type_t<E>,
-int > ;
+concept NamedEnum = std::is_enum_v<E> && std::is_same_v<int, std::underlying_type_t<E>>;
 
 struct EnumMember {
   int number;

@@ -68,12 +68,6 @@ class OrderedMap {
     return true;
   }
 
-  // `matches` is given each entry.
-  template <typename Predicate>
-  void EraseIf(Predicate matches) {
-    if (std::erase_if(entries_, matches) > 0) Reindex();
-  }
-
   void Clear() { *this = {}; }
 
   // The order plays no part.

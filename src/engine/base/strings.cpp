@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace resonel {
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
@@ -29,9 +34,24 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return result.append(text);
 }
 
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  std::ranges::transform(lowered, lowered.begin(), Lower);
+  return lowered;
+}
+
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-  return std::ranges::equal(a, b, {}, lower, lower);
+  return std::ranges::equal(a, b, {}, Lower, Lower);
+}
+
+int Utf16Length(std::string_view utf8) {
+  int units = 0;
+  for (const unsigned char byte : utf8) {
+    const bool starts_character = (byte & 0xC0) != 0x80;
+    const bool starts_surrogate_pair = byte >= 0xF0;
+    units += starts_character + starts_surrogate_pair;
+  }
+  return units;
 }
 
 }  // namespace resonel

@@ -17,11 +17,15 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-// Only the case of ASCII letters is ignored.
+// These two know the case of ASCII letters only.
+std::string Lowered(std::string_view text);
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 // A flag as the log and the developer tools write it.
 constexpr const char* Spelled(bool flag) { return flag ? "True" : "False"; }
+
+// In UTF-16 units, which is how stored and reported lengths count: most emoji are two.
+int Utf16Length(std::string_view utf8);
 
 // A decimal number with an optional sign and white space around it; none for other text, or out of range.
 template <std::integral T>

@@ -24,7 +24,6 @@ void Input::BeginFrame() {
 void Input::Consume(Key key) { consumed_.set(static_cast<size_t>(key)); }
 
 void Input::Track(const PointerInput& pointer) {
-  pointer_position_ = pointer.position;
   if (!pointer.primary) return;
   if (pointer.phase == PointerPhase::Down) {
     touches_.push_back({.id = pointer.id, .position = pointer.position, .began = true});

@@ -63,7 +63,7 @@ class Input {
 
   std::span<const InputEvent> events() const { return events_; }
   std::span<const Touch> touches() const { return touches_; }  // oldest first
-  Vec2 pointer_position() const { return pointer_position_; }
+
   bool Held(Key key) const { return (held_ & ~consumed_)[static_cast<size_t>(key)]; }
   bool Released(Key key) const { return (released_ & ~consumed_)[static_cast<size_t>(key)]; }
   // Hides this press of the key, with its release, from Held and Released: a control has used it.
@@ -80,7 +80,6 @@ class Input {
 
   std::vector<InputEvent> queued_, events_;
   std::vector<Touch> touches_;
-  Vec2 pointer_position_{};
   Keys held_, released_, consumed_;
 };
 

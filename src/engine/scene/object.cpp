@@ -41,8 +41,6 @@ Object& Object::AddChild(std::string child_name) {
 
 Object* Object::parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
 
-void Object::SetParent(Object* new_parent) { MoveUnder(new_parent ? *new_parent : *AllScenes().scene_); }
-
 std::vector<Object*> Object::Children() const {
   std::vector<Object*> children;
   for (const auto& child : children_) children.push_back(child.get());
@@ -76,7 +74,13 @@ void Object::SetActive(bool active) {
   UpdateActivity();
 }
 
-void Object::KeepAcrossScenes() { MoveUnder(*AllScenes().kept_); }
+void Object::KeepAcrossScenes() {
+  Object& kept = *AllScenes().kept_;
+  if (parent_ == &kept) return;
+  kept.children_.push_back(Detach());
+  parent_ = &kept;
+  UpdateActivity();
+}
 
 void Object::Destroy() {
   if (!std::exchange(doomed_, true)) AllScenes().doomed_objects_.emplace_back(this);
@@ -116,16 +120,6 @@ Component& Object::Attach(std::unique_ptr<Component> owned) {
   component.Create();
   component.UpdateLiveness();
   return component;
-}
-
-void Object::MoveUnder(Object& new_parent) {
-  if (parent_ == &new_parent) return;
-  for (const Object* above = &new_parent; above; above = above->parent_) {
-    if (above == this) throw std::invalid_argument("An object cannot be moved under itself.");
-  }
-  new_parent.children_.push_back(Detach());
-  parent_ = &new_parent;
-  UpdateActivity();
 }
 
 std::unique_ptr<Object> Object::Detach() {

@@ -27,8 +27,7 @@ class Object final : public Trackable {
 
   Object& AddChild(std::string child_name);
   Object* parent() const;  // null at the top of a scene
-  // Keeps the local transform. Null moves the object to the top of the active scene.
-  void SetParent(Object* new_parent);
+
   size_t ChildCount() const { return children_.size(); }
   Object& Child(size_t index) const { return *children_.at(index); }
   std::vector<Object*> Children() const;
@@ -123,7 +122,6 @@ class Object final : public Trackable {
   Object(std::string object_name, Object* parent);
 
   Component& Attach(std::unique_ptr<Component> component);
-  void MoveUnder(Object& new_parent);
   std::unique_ptr<Object> Detach();
   void UpdateActivity();
   void PropagateActivity(std::vector<Ref<Component>>& affected);

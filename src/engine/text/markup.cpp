@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/base/geometry.h"
+#include "engine/base/strings.h"
 
 namespace resonel::text {
 namespace {
@@ -18,12 +19,6 @@ constexpr float kLargestPercentage = 1000;
 constexpr std::pair<std::string_view, uint32_t> kNamedColors[] = {
     {"black", 0x000000},  {"white", 0xFFFFFF}, {"grey", 0x9E9E9E}, {"red", 0xF2706B},   {"orange", 0xF2A65A},
     {"yellow", 0xF2D864}, {"green", 0xA3C97A}, {"blue", 0x7FB2F0}, {"purple", 0xB98CF0}};
-
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  std::ranges::transform(lowered, lowered.begin(), g_ascii_tolower);
-  return lowered;
-}
 
 std::string_view Unquoted(std::string_view value) {
   const bool quoted =
@@ -143,7 +138,8 @@ class Parser {
     if (tag.name == "u") return underline_.Apply(tag, on, format_.underline);
     if (tag.name == "color") return color_.Apply(tag, Set(ParseColor(value)), format_.color);
     if (tag.name == "size") return size_.Apply(tag, ParsePercentage(value, 1), format_.size);
-    if (tag.name == "line-height") return line_height_.Apply(tag, ParsePercentage(value, 0), format_.line_height);
+    if (tag.name == "line-height")
+      return line_height_.Apply(tag, ParsePercentage(value, 0), format_.line_height);
     if (tag.name == "align") return align_.Apply(tag, Set(ParseAlign(value)), format_.align);
     if (tag.name == "indent") return indent_.Apply(tag, ParsePercentage(value, 0, 100), format_.indent);
     if (tag.name == "link") return link_.Apply(tag, Set(std::optional<std::string>(tag.value)), format_.link);

@@ -49,7 +49,6 @@ Sequence& Sequence::At(float seconds, const Tween& tween) {
   const auto run = tween.After(seconds).run_.lock();
   if (!run) return *this;
   run->held = true;
-  length_ = std::max(length_, run->delay + run->seconds);
   tweens_.push_back(tween);
   return *this;
 }

@@ -61,13 +61,11 @@ class Sequence {
  public:
   // Holds `tween` back until `seconds` after Play.
   Sequence& At(float seconds, const Tween& tween);
-  // The same, from the end of everything added so far.
-  Sequence& Append(const Tween& tween) { return At(length_, tween); }
+
   void Play();
 
  private:
   std::vector<Tween> tweens_;
-  float length_ = 0;
 };
 
 }  // namespace resonel

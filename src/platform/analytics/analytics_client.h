@@ -15,7 +15,7 @@ struct AnalyticsEvent {
   std::vector<std::pair<std::string, AnalyticsValue>> items;  // in the order they were reported
 };
 
-// Takes what the app reports about its use. No call blocks, fails or answers.
+// Takes what the app reports about its use. No call fails or answers, and only ForgetUser blocks.
 class AnalyticsClient {
  public:
   virtual ~AnalyticsClient() = default;
@@ -28,6 +28,10 @@ class AnalyticsClient {
   virtual void LogEvent(const AnalyticsEvent& event) = 0;
   virtual void SetUserProperty(const std::string& name, const AnalyticsValue& value) = 0;
   virtual void SetUserId(const std::string& id) = 0;
+
+  // Erases every report that is still on the device. For the rest of the run events go on, but the user's id
+  // and properties are not taken again.
+  virtual void ForgetUser() = 0;
 };
 
 }  // namespace resonel::platform

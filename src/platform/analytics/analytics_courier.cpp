@@ -4,6 +4,7 @@
 #include "engine/scene/engine.h"
 #include "platform/crypto/crypto.h"
 #include "platform/crypto/encoding.h"
+#include "platform/files/disk_file_system.h"
 #include "platform/http/http.h"
 #include "platform/http/url.h"
 #include "platform/json/json.h"
@@ -12,6 +13,8 @@ namespace resonel::platform {
 namespace {
 
 constexpr size_t kIdBytes = 16;
+constexpr char kQueuePrefix[] = "analytics-";
+constexpr char kQueueSuffix[] = ".sqlite";
 
 constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS device (id TEXT NOT NULL);
@@ -19,9 +22,11 @@ constexpr const char* kSchema = R"(
 )";
 
 // One file for each server and project, so that what was gathered for one never goes to another.
-std::filesystem::path QueueFile(const std::filesystem::path& folder, const std::string& url, const std::string& key) {
+std::filesystem::path QueueFile(const std::filesystem::path& folder, const std::string& url,
+                                const std::string& key) {
   if (!IsConfidentialHttp(url)) throw std::invalid_argument("analytics.url must begin with https://");
-  const auto file = folder / ("analytics-" + ToHex(Sha256(url + ' ' + key).substr(0, kIdBytes)) + ".sqlite");
+  const auto file =
+      folder / (kQueuePrefix + ToHex(Sha256(url + ' ' + key).substr(0, kIdBytes)) + kQueueSuffix);
   Sqlite::SetAsideIfDamaged(file);
   return file;
 }
@@ -31,12 +36,25 @@ bool IsHopeless(int status) { return status == 400 || status == 413 || status ==
 
 }  // namespace
 
-AnalyticsCourier::AnalyticsCourier(const std::filesystem::path& folder, std::string url, std::string project_key)
-    : url_(std::move(url)), project_key_(std::move(project_key)), queue_(QueueFile(folder, url_, project_key_), kSchema) {
+AnalyticsCourier::AnalyticsCourier(const std::filesystem::path& folder, std::string url,
+                                   std::string project_key)
+    : url_(std::move(url)),
+      project_key_(std::move(project_key)),
+      queue_(QueueFile(folder, url_, project_key_), kSchema) {
   queue_.Run("PRAGMA synchronous = NORMAL");  // no frame waits for the disk over a report
-  queue_.Run("INSERT INTO device SELECT ? WHERE NOT EXISTS (SELECT * FROM device)", {ToHex(RandomBytes(kIdBytes))});
+  queue_.Run("INSERT INTO device SELECT ? WHERE NOT EXISTS (SELECT * FROM device)",
+             {ToHex(RandomBytes(kIdBytes))});
   queue_.Run("SELECT id FROM device", {}, [this](const Sqlite::Row& row) { device_id_ = row.Text(0); });
   delivery_ = DeliverAll();
+}
+
+void AnalyticsCourier::EraseQueues(const std::filesystem::path& folder) {
+  DiskFileSystem disk;
+  for (const std::filesystem::path& file : disk.List(folder)) {
+    // A database's journal and its damaged forerunner have names that go on after the suffix.
+    const std::string name = file.filename();
+    if (name.starts_with(kQueuePrefix) && name.find(kQueueSuffix) != name.npos) disk.Remove(file);
+  }
 }
 
 void AnalyticsCourier::Add(const std::string& entry) {
@@ -54,14 +72,17 @@ Task<> AnalyticsCourier::DeliverAll() {
     const Batch batch = NextBatch();
     if (batch.last_number == 0) co_return;
 
-    const Task<HttpResponse> post = Service<Http>().Send(
-        {.method = "POST", .url = url_, .headers = {{"Content-Type", "application/json"}}, .body = batch.body});
+    const Task<HttpResponse> post = Service<Http>().Send({.method = "POST",
+                                                          .url = url_,
+                                                          .headers = {{"Content-Type", "application/json"}},
+                                                          .body = batch.body});
     const TaskEnd end = post.Settled();
     co_await end;
 
     const HttpResponse response = post.Completed() ? post.Result() : HttpResponse();
     if (!response.Ok()) {
-      Log::Warning("AnalyticsCourier: a batch was not taken, status [{}] [{}]", response.status, post.ErrorMessage());
+      Log::Warning("AnalyticsCourier: a batch was not taken, status [{}] [{}]", response.status,
+                   post.ErrorMessage());
     }
     if (response.Ok() || IsHopeless(response.status)) {
       queue_.Run("DELETE FROM entries WHERE number <= ?", {batch.last_number});
@@ -75,11 +96,14 @@ Task<> AnalyticsCourier::DeliverAll() {
 AnalyticsCourier::Batch AnalyticsCourier::NextBatch() {
   Batch batch;
   Json::Array entries;
-  queue_.Run("SELECT number, json FROM entries ORDER BY number LIMIT ?", {kLargestBatch}, [&](const Sqlite::Row& row) {
-    batch.last_number = row.Integer(0);
-    entries.emplace_back(Json::Parse(row.Text(1))).Set("number", batch.last_number);
-  });
-  batch.body = Json(Json::Object{{"key", project_key_}, {"device", device_id_}, {"entries", std::move(entries)}}).Dump();
+  queue_.Run("SELECT number, json FROM entries ORDER BY number LIMIT ?", {kLargestBatch},
+             [&](const Sqlite::Row& row) {
+               batch.last_number = row.Integer(0);
+               entries.emplace_back(Json::Parse(row.Text(1))).Set("number", batch.last_number);
+             });
+  batch.body =
+      Json(Json::Object{{"key", project_key_}, {"device", device_id_}, {"entries", std::move(entries)}})
+          .Dump();
   return batch;
 }
 

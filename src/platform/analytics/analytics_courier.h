@@ -20,6 +20,9 @@ class AnalyticsCourier : public Trackable {
   // Throws when the address is neither https nor on this machine, or the folder cannot be used.
   AnalyticsCourier(const std::filesystem::path& folder, std::string url, std::string project_key);
 
+  // Removes what waits for any server, with the device's id. No courier may be at work in the folder.
+  static void EraseQueues(const std::filesystem::path& folder);
+
   // `entry` is a JSON object. A failing disk is logged.
   void Add(const std::string& entry);
 

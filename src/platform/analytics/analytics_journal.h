@@ -7,6 +7,7 @@
 #include "engine/async/event.h"
 #include "engine/scene/engine.h"
 #include "platform/analytics/analytics_client.h"
+#include "platform/json/json.h"
 
 namespace resonel::platform {
 
@@ -36,20 +37,23 @@ class AnalyticsJournal final : public AnalyticsClient, public System {
   void LogEvent(const AnalyticsEvent& event) override;
   void SetUserProperty(const std::string& name, const AnalyticsValue& value) override;
   void SetUserId(const std::string& id) override;
+  void ForgetUser() override;
 
   void OnAppPause(bool paused) override;
 
  private:
+  void StartCourier();
   void MarkSession(bool running);
-  void Write(std::string line);
+  void Write(const char* type, Json::Object details = {});
 
   std::filesystem::path folder_;
   std::unique_ptr<LineWriter> writer_;
   std::unique_ptr<AnalyticsCourier> courier_;
-  std::string server_url_;
+  std::string server_url_, project_key_;
   bool track_sessions_ = false;
   bool initialized_ = false;
   bool in_session_ = false;
+  bool user_forgotten_ = false;
 };
 
 }  // namespace resonel::platform

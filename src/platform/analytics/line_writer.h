@@ -16,11 +16,13 @@ class LineWriter {
 
   // A line that is longer than the limit is dropped.
   void Append(std::string line);
+  // Removes both files, with the lines that are on their way, before it returns. A failure is logged.
+  void Erase();
 
  private:
   void Write(const std::string& line);
 
-  const std::filesystem::path file_;
+  const std::filesystem::path file_, old_file_;
   const uintmax_t size_limit_;
   bool warned_ = false;
   Worker worker_;

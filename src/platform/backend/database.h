@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/async/event.h"
 #include "engine/async/task.h"
 #include "platform/backend/backend_error.h"
 #include "platform/json/json.h"
@@ -70,18 +71,15 @@ class Reference {
   // later frame. It ends with its owner. Adding the same method to a node again replaces it.
   template <typename Class>
   void Listen(std::type_identity_t<Class>& owner, void (Class::*method)(const ValueEvent&)) const {
-    AddListener(owner, NameOf(method), [&owner, method](const ValueEvent& event) { (owner.*method)(event); });
+    AddListener(owner, MethodKey(method),
+                [&owner, method](const ValueEvent& event) { (owner.*method)(event); });
   }
   template <typename Class>
   void StopListening(std::type_identity_t<Class>& owner, void (Class::*method)(const ValueEvent&)) const {
-    RemoveListener(owner, NameOf(method));
+    RemoveListener(owner, MethodKey(method));
   }
 
  private:
-  template <typename Method>
-  static std::string NameOf(const Method& method) {
-    return {reinterpret_cast<const char*>(&method), sizeof method};
-  }
   void AddListener(const Trackable& owner, std::string name,
                    std::function<void(const ValueEvent&)> call) const;
   void RemoveListener(const Trackable& owner, std::string name) const;

@@ -1,49 +1,24 @@
 #include "platform/calendar/time_zone.h"
 
-#include <date/tz.h>
-
-#include <cstdlib>
-
-#include "engine/base/log.h"
+#include <ctime>
 
 namespace resonel::platform {
 namespace {
 
-class DatabaseZone final : public TimeZone {
+// The C library knows every form of TZ, and reads the one zone it needs and not the whole database.
+class SystemZone final : public TimeZone {
  public:
-  explicit DatabaseZone(const date::time_zone& rules) : rules_(rules) {}
+  SystemZone() { tzset(); }
 
   std::chrono::seconds OffsetAt(std::chrono::sys_seconds moment) const override {
-    return rules_.get_info(moment).offset;
+    const std::time_t time = moment.time_since_epoch().count();
+    std::tm local{};
+    return std::chrono::seconds(localtime_r(&time, &local) ? local.tm_gmtoff : 0);
   }
-
- private:
-  const date::time_zone& rules_;
-};
-
-// Needs no database, so it also serves where there is none.
-class UtcZone final : public TimeZone {
- public:
-  std::chrono::seconds OffsetAt(std::chrono::sys_seconds) const override { return {}; }
 };
 
 }  // namespace
 
-std::shared_ptr<TimeZone> TimeZone::Named(const std::string& name) {
-  if (name.empty() || name == "UTC") return std::make_shared<UtcZone>();
-  return std::make_shared<DatabaseZone>(*date::locate_zone(name));
-}
-
-std::shared_ptr<TimeZone> TimeZone::OfSystem() {
-  try {
-    const char* name = std::getenv("TZ");
-    if (name && *name == ':') ++name;
-    if (name && *name != '/') return Named(name);
-    return std::make_shared<DatabaseZone>(*date::current_zone());
-  } catch (const std::exception& error) {
-    Log::Warning("Times are shown in UTC: {}", error.what());
-    return std::make_shared<UtcZone>();
-  }
-}
+std::shared_ptr<TimeZone> TimeZone::OfSystem() { return std::make_shared<SystemZone>(); }
 
 }  // namespace resonel::platform

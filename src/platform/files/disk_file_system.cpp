@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/system/descriptor.h"
+
 namespace resonel::platform {
 namespace {
 
@@ -13,17 +15,14 @@ namespace fs = std::filesystem;
 
 class OpenFile {
  public:
-  OpenFile(const fs::path& path, int flags, FileMode mode = FileMode::Private) : path_(path) {
-    descriptor_ = Call("open", [&] { return open(path.c_str(), flags | O_CLOEXEC, static_cast<int>(mode)); });
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile() { close(descriptor_); }
+  OpenFile(const fs::path& path, int flags, FileMode mode = FileMode::Private)
+      : path_(path),
+        file_(Call("open", [&] { return open(path.c_str(), flags | O_CLOEXEC, static_cast<int>(mode)); })) {}
 
   std::string ReadAll() {
     std::string bytes;
     char block[1 << 16];
-    while (const size_t count = Call("read", [&] { return read(descriptor_, block, sizeof block); })) {
+    while (const size_t count = Call("read", [&] { return read(file_.get(), block, sizeof block); })) {
       bytes.append(block, count);
     }
     return bytes;
@@ -31,12 +30,12 @@ class OpenFile {
 
   void WriteAll(std::string_view bytes) {
     while (!bytes.empty()) {
-      bytes.remove_prefix(Call("write", [&] { return write(descriptor_, bytes.data(), bytes.size()); }));
+      bytes.remove_prefix(Call("write", [&] { return write(file_.get(), bytes.data(), bytes.size()); }));
     }
   }
 
   void Sync() {
-    Call("sync", [&] { return fsync(descriptor_); });
+    Call("sync", [&] { return fsync(file_.get()); });
   }
 
  private:
@@ -52,7 +51,7 @@ class OpenFile {
   }
 
   const fs::path& path_;
-  int descriptor_;
+  Descriptor file_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 
 namespace resonel::platform {
 
@@ -52,9 +53,7 @@ class LoopbackListener::Server {
     Request request{std::string(visit.request.method_string()), std::string(visit.request.target())};
     request.body = visit.request.body();
     for (const auto& field : visit.request) {
-      std::string name(field.name_string());
-      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      request.headers[name] = std::string(field.value());
+      request.headers[Lowered(std::string(field.name_string()))] = std::string(field.value());
     }
     const Reply reply = answer_(request);
     if (reply.status == 0) return false;

@@ -33,14 +33,16 @@ std::string Unescaped(std::string_view text) {
 
 std::optional<Url> Url::Parse(const std::string& text) {
   const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
-  if (curl_url_set(parts.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return {};
+  if (curl_url_set(parts.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+    return {};
 
   Url url{PartOf(parts.get(), CURLUPART_SCHEME), PartOf(parts.get(), CURLUPART_HOST),
           PartOf(parts.get(), CURLUPART_PORT), PartOf(parts.get(), CURLUPART_PATH)};
   if (url.host.empty() || !(url.Encrypted() || url.scheme == "http" || url.scheme == "ws")) return {};
   if (url.host.starts_with('[')) url.host = url.host.substr(1, url.host.size() - 2);
   if (url.port.empty()) url.port = url.Encrypted() ? "443" : "80";
-  if (const std::string query = PartOf(parts.get(), CURLUPART_QUERY); !query.empty()) url.target += '?' + query;
+  if (const std::string query = PartOf(parts.get(), CURLUPART_QUERY); !query.empty())
+    url.target += '?' + query;
   return url;
 }
 
@@ -50,7 +52,9 @@ bool Url::Loopback() const {
   return host == "::1" || EqualIgnoringCase(host, "localhost");
 }
 
-std::string Url::Authority() const { return (host.find(':') == host.npos ? host : '[' + host + ']') + ':' + port; }
+std::string Url::Authority() const {
+  return (host.find(':') == host.npos ? host : '[' + host + ']') + ':' + port;
+}
 
 bool IsConfidentialHttp(const std::string& text) {
   const std::optional<Url> url = Url::Parse(text);
@@ -59,7 +63,8 @@ bool IsConfidentialHttp(const std::string& text) {
 
 std::string EncodeFields(const Fields& fields) {
   std::string text;
-  for (const auto& [name, value] : fields) text += (text.empty() ? "" : "&") + Escaped(name) + '=' + Escaped(value);
+  for (const auto& [name, value] : fields)
+    text += (text.empty() ? "" : "&") + Escaped(name) + '=' + Escaped(value);
   return text;
 }
 
@@ -67,7 +72,8 @@ Fields DecodeFields(std::string_view text) {
   Fields fields;
   for (const std::string_view field : Split(text, '&')) {
     const size_t equals = field.find('=');
-    if (equals != field.npos) fields.emplace(Unescaped(field.substr(0, equals)), Unescaped(field.substr(equals + 1)));
+    if (equals != field.npos)
+      fields.emplace(Unescaped(field.substr(0, equals)), Unescaped(field.substr(equals + 1)));
   }
   return fields;
 }

@@ -160,7 +160,8 @@ class WebSocket::Worker {
     if (url_.Encrypted()) {
       tls_.emplace(asio::ssl::context::tls_client);
       SSL_CTX_set_min_proto_version(tls_->native_handle(), TLS1_2_VERSION);
-      trusted_certificates.empty() ? tls_->set_default_verify_paths() : tls_->load_verify_file(trusted_certificates);
+      trusted_certificates.empty() ? tls_->set_default_verify_paths()
+                                   : tls_->load_verify_file(trusted_certificates);
     }
     asio::post(context_, [this] { Connect(); });
     thread_ = std::jthread([this] {

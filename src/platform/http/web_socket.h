@@ -11,8 +11,8 @@
 
 namespace resonel::platform {
 
-// A WebSocket client for text messages, on a thread of its own. It checks a wss server's certificate and name,
-// and notices a connection that has gone silent.
+// A WebSocket client for text messages, on a thread of its own. It checks a wss server's certificate and
+// name, and notices a connection that has gone silent.
 class WebSocket {
  public:
   // They run on the socket's thread.
@@ -20,7 +20,8 @@ class WebSocket {
     // Connections are numbered from 1.
     std::function<void(uint64_t connection)> opened;
     std::function<void(std::string text)> received;
-    // A connection has ended, or could not be made. Says how long to wait before the next, or none to give up.
+    // A connection has ended, or could not be made. Says how long to wait before the next, or none to give
+    // up.
     std::function<std::optional<std::chrono::milliseconds>(const std::string& reason)> closed;
   };
 

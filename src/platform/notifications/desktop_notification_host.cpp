@@ -51,6 +51,8 @@ PermissionRequest DesktopNotificationHost::RequestPermission() {
   return std::make_shared<NotificationPermission>(NotificationPermission::Allowed);
 }
 
-void DesktopNotificationHost::OpenSettings() { Log::Info("A desktop has no notification settings for one app."); }
+void DesktopNotificationHost::OpenSettings() {
+  Log::Info("A desktop has no notification settings for one app.");
+}
 
 }  // namespace resonel::platform

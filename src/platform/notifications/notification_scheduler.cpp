@@ -30,7 +30,8 @@ NotificationScheduler::NotificationScheduler(std::filesystem::path data_folder,
 }
 
 void NotificationScheduler::Schedule(const LocalNotification& notification, const std::string& channel_id) {
-  if (!channels_.contains(channel_id)) return Log::Error("There is no notification channel [{}].", channel_id);
+  if (!channels_.contains(channel_id))
+    return Log::Error("There is no notification channel [{}].", channel_id);
   schedule_.push_back(notification);
   changed_ = true;
 }
@@ -82,7 +83,8 @@ void NotificationScheduler::Show(std::vector<LocalNotification> due, const DateT
   if (due.empty() || *host_->RequestPermission() != NotificationPermission::Allowed) return;
   std::ranges::stable_sort(due, {}, &LocalNotification::fire_time);
   for (const LocalNotification& notification : due) {
-    if (now - notification.fire_time <= kMissedAfter || &notification == &due.back()) host_->Show(notification);
+    if (now - notification.fire_time <= kMissedAfter || &notification == &due.back())
+      host_->Show(notification);
   }
 }
 

@@ -38,7 +38,8 @@ LocalNotification FromJson(const Json& json) {
 }  // namespace
 
 ScheduleFile::ScheduleFile(const std::filesystem::path& folder)
-    : file_(folder / kFileName), lock_(open((folder / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    : file_(folder / kFileName),
+      lock_(open((folder / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
   if (!lock_) throw std::system_error(errno, std::generic_category(), folder / kLockName);
   TEMP_FAILURE_RETRY(flock(lock_.get(), LOCK_EX));
 }

@@ -68,7 +68,8 @@ void SystemdTimer::Install(const std::string& timer_unit) {
   disk.Replace(service_file_, ServiceUnit(), FileMode::Shared);
   disk.Replace(timer_file_, timer_unit, FileMode::Shared);
   const std::string timer = timer_file_.filename();
-  const bool running = Control({"daemon-reload"}) && Control({"enable", timer}) && Control({"restart", timer});
+  const bool running =
+      Control({"daemon-reload"}) && Control({"enable", timer}) && Control({"restart", timer});
   installed_ = running ? timer_unit : "";
   if (!running) Log::Warning("systemd did not start {}: reminders show only while Resonel runs.", timer);
 }
@@ -86,7 +87,8 @@ void SystemdTimer::Remove() {
 bool SystemdTimer::Available() {
   if (!available_) {
     available_ = Control({"show-environment"});
-    if (!*available_) Log::Warning("There is no systemd user instance: reminders show only while Resonel runs.");
+    if (!*available_)
+      Log::Warning("There is no systemd user instance: reminders show only while Resonel runs.");
   }
   return *available_;
 }

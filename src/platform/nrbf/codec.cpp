@@ -23,8 +23,9 @@ Type GenericType(std::string_view name, std::initializer_list<Type> arguments) {
     const std::string_view library = argument.kind == Type::Kind::Class ? kLibrary : kSystemLibrary;
     qualified.push_back(fmt::format("[{}, {}]", argument.name, library));
   }
-  return {Type::Kind::SystemClass, Primitive::None,
-          fmt::format("System.Collections.Generic.{}`{}[{}]", name, arguments.size(), fmt::join(qualified, ","))};
+  return {
+      Type::Kind::SystemClass, Primitive::None,
+      fmt::format("System.Collections.Generic.{}`{}[{}]", name, arguments.size(), fmt::join(qualified, ","))};
 }
 
 Type StringType() { return Codec<std::string>::Declared(); }
@@ -40,7 +41,8 @@ std::string_view Stem(std::string_view name) { return name.substr(0, name.find('
 
 }  // namespace
 
-Source::Source(std::string_view bytes) : graph_(Graph::Read(bytes)), work_left_(kWorkPerByte * bytes.size()) {}
+Source::Source(std::string_view bytes)
+    : graph_(Graph::Read(bytes)), work_left_(kWorkPerByte * bytes.size()) {}
 
 std::optional<Value> Source::Instance::Find(std::string_view member) const {
   const auto found = std::ranges::find(class_.members, member, &Class::Member::name);
@@ -85,7 +87,8 @@ std::span<const Value> Source::Items(Value value) {
 Source::Instance Source::Open(Value value, const Class& expected) {
   const Node& node = Visit(value);
   const std::string_view stem = Stem(expected.type.name);
-  if (!node.instance_of || Stem(std::string_view(node.instance_of->type.name).substr(0, stem.size() + 1)) != stem) {
+  if (!node.instance_of ||
+      Stem(std::string_view(node.instance_of->type.name).substr(0, stem.size() + 1)) != stem) {
     throw FormatError(fmt::format("Expected an object of the class {} in the stream.", stem));
   }
   return {*node.instance_of, graph_.Children(node)};
@@ -134,7 +137,8 @@ Value PutDictionary(Builder& graph, const Class& dictionary, Value pairs) {
   const auto [comparer, is_first] = graph.shared.try_emplace(&StringComparer());
   if (is_first) comparer->second = graph.AddInstance(StringComparer());
   const Value instance = graph.AddInstance(dictionary);
-  for (size_t i = 0; const Value member : {count, comparer->second, count, pairs}) graph.Set(instance, i++, member);
+  for (size_t i = 0; const Value member : {count, comparer->second, count, pairs})
+    graph.Set(instance, i++, member);
   return instance;
 }
 

@@ -195,6 +195,19 @@ struct Codec<std::vector<T>> {
   }
 };
 
+// For an object that may be null, where that is not the same as empty.
+template <typename T>
+struct Codec<std::optional<T>> {
+  static Type Declared() { return Codec<T>::Declared(); }
+  static Value Put(Builder& graph, const std::optional<T>& object) {
+    return object ? Codec<T>::Put(graph, *object) : Value();
+  }
+  static std::optional<T> Get(Source& source, Value value) {
+    if (value.kind == Value::Kind::Null) return std::nullopt;
+    return Codec<T>::Get(source, value);
+  }
+};
+
 template <typename T>
 struct Codec<OrderedMap<T>> {
   static Type Declared() { return Layout().type; }

@@ -10,7 +10,8 @@ namespace resonel::platform::nrbf {
 
 static_assert(std::endian::native == std::endian::little, "Numbers are copied to and from the stream as is.");
 
-// The format's RecordTypeEnumeration, without remote calls and without classes that omit their members' types.
+// The format's RecordTypeEnumeration, without remote calls and without classes that omit their members'
+// types.
 enum class Record : uint8_t {
   SerializedStreamHeader = 0,
   ClassWithId = 1,

@@ -29,7 +29,9 @@ class StreamWriter {
 
   void Put(auto... numbers) { (out_.append(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...); }
 
-  void PutBits(Value value) { out_.append(reinterpret_cast<const char*>(&value.bits), SizeOf(value.primitive)); }
+  void PutBits(Value value) {
+    out_.append(reinterpret_cast<const char*>(&value.bits), SizeOf(value.primitive));
+  }
 
   // Its length comes first, in groups of seven bits.
   void PutText(std::string_view text) {

@@ -1,6 +1,8 @@
 #include "platform/settings/settings.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -35,7 +37,8 @@ int Settings::GetInt(std::string_view key, int fallback) const {
 
 float Settings::GetFloat(std::string_view key, float fallback) const {
   const Json& value = values_[key];
-  return value.IsNumber() ? static_cast<float>(value.AsDouble()) : fallback;
+  const bool fits = value.IsNumber() && std::abs(value.AsDouble()) <= std::numeric_limits<float>::max();
+  return fits ? static_cast<float>(value.AsDouble()) : fallback;
 }
 
 std::string Settings::GetString(std::string_view key, std::string fallback) const {

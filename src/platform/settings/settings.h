@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,7 @@ class Settings {
   // Reads the file. One that makes no sense is copied aside, and the store starts empty.
   Settings(std::shared_ptr<FileSystem> files, std::filesystem::path file);
 
-  // `fallback` stands in for a value that is missing or of another type.
+  // `fallback` stands in for a value that is missing, of another type or out of range.
   int GetInt(std::string_view key, int fallback) const;
   float GetFloat(std::string_view key, float fallback) const;
   std::string GetString(std::string_view key, std::string fallback) const;

@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include "engine/base/log.h"
+#include "platform/system/descriptor.h"
 
 namespace resonel::platform {
 namespace {
@@ -18,8 +18,7 @@ constexpr const char* kSettings =
 void CreatePrivately(const std::filesystem::path& file) {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
-  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (descriptor >= 0) close(descriptor);
+  const Descriptor created(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
 }
 
 }  // namespace

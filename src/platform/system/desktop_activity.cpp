@@ -8,7 +8,9 @@
 
 namespace resonel::platform {
 
-Activity::Intent DesktopActivity::LaunchIntent() const { return {Service<Device>().settings.package_identifier}; }
+Activity::Intent DesktopActivity::LaunchIntent() const {
+  return {Service<Device>().settings.package_identifier};
+}
 
 void DesktopActivity::Finish() { Engine::Current().Quit(); }
 

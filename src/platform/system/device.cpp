@@ -4,15 +4,16 @@
 #include <cctype>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 
 namespace resonel::platform {
 namespace {
 
-bool MayBeOpened(std::string address) {
+bool MayBeOpened(const std::string& address) {
   constexpr std::string_view kAllowed[] = {"https://", "http://", "mailto:", "market://"};
   if (std::ranges::any_of(address, [](unsigned char c) { return std::iscntrl(c); })) return false;
-  std::ranges::transform(address, address.begin(), [](unsigned char c) { return std::tolower(c); });
-  return std::ranges::any_of(kAllowed, [&](std::string_view start) { return address.starts_with(start); });
+  const std::string lowered = Lowered(address);
+  return std::ranges::any_of(kAllowed, [&](std::string_view start) { return lowered.starts_with(start); });
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/system/worker.h"
 
+#include <latch>
+#include <memory>
+
 #include "engine/base/log.h"
 
 namespace resonel::platform {
@@ -10,6 +13,12 @@ void Worker::Post(std::function<void()> job) {
   const std::lock_guard lock(mutex_);
   jobs_.push_back(std::move(job));
   wake_.notify_one();
+}
+
+void Worker::Wait() {
+  const auto reached = std::make_shared<std::latch>(1);
+  Post([reached] { reached->count_down(); });
+  reached->wait();
 }
 
 void Worker::Work(std::stop_token stop) {

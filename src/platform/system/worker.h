@@ -15,6 +15,8 @@ class Worker {
   Worker();
 
   void Post(std::function<void()> job);
+  // Until the jobs posted so far are done.
+  void Wait();
 
  private:
   void Work(std::stop_token stop);

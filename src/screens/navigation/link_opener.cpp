@@ -1,10 +1,10 @@
 #include "screens/navigation/link_opener.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "analytics/report_event.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/scene/engine.h"
 #include "platform/system/device.h"
 #include "screens/navigation/text_link.h"
@@ -14,9 +14,8 @@ namespace {
 
 // A partner's site is reported by its keyword, whichever of its pages was opened.
 std::string ReportedName(const std::string& url) {
-  const auto lower = [](unsigned char c) { return std::tolower(c); };
   for (const std::string& keyword : Service<platform::Device>().settings.partner_keywords) {
-    if (!std::ranges::search(url, keyword, {}, lower, lower).empty()) return keyword;
+    if (!keyword.empty() && Lowered(url).find(Lowered(keyword)) != url.npos) return keyword;
   }
   return url;
 }

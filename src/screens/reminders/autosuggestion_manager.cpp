@@ -5,6 +5,7 @@
 #include "core/helpers/date_time_converter.h"
 #include "core/state/game_state.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/label.h"
 #include "platform/backend/database.h"
@@ -16,16 +17,6 @@
 
 namespace resonel {
 namespace {
-
-int Utf16Length(std::string_view utf8) {
-  int units = 0;
-  for (const unsigned char byte : utf8) {
-    const bool starts_character = (byte & 0xC0) != 0x80;
-    const bool starts_surrogate_pair = byte >= 0xF0;
-    units += starts_character + starts_surrogate_pair;
-  }
-  return units;
-}
 
 // Whether the cloud has taken the text.
 Task<bool> WriteAffirmation(std::string value) {

@@ -27,8 +27,9 @@ void AnimatedGifsimulator::OnFrame() {
   if (!isButton) {
     if (auto* renderer = object().Get<render::SpriteRenderer>()) renderer->SetSprite(frame);
   } else if (!muted) {
-    images = object().GetAllBelow<ui::Image>();
-    for (ui::Image* image : images) image->SetSprite(frame);
+    const std::vector<ui::Image*> below = object().GetAllBelow<ui::Image>();
+    images.assign(below.begin(), below.end());
+    for (const Ref<ui::Image>& image : images) image->SetSprite(frame);
   }
 }
 

@@ -27,7 +27,7 @@ class AnimatedGifsimulator final : public Component, public NotificationHandlers
   void MusicPaused(const Notification& notification);
 
   bool muted = false;
-  std::vector<ui::Image*> images;  // gathered anew in every frame
+  std::vector<Ref<ui::Image>> images;  // gathered anew in every frame
 };
 
 }  // namespace resonel

@@ -1,7 +1,7 @@
 #include "core/blocks/clock.h"
 
-#include "platform/calendar/time_zone.h"
 #include "support/engine_test.h"
+#include "support/named_zone.h"
 
 namespace resonel {
 namespace {
@@ -10,7 +10,7 @@ using namespace std::chrono_literals;
 
 class ClockInTokyo : public EngineTest {
  protected:
-  ClockInTokyo() { engine.Provide(platform::TimeZone::Named("Asia/Tokyo")); }
+  ClockInTokyo() { engine.Provide(NamedZone("Asia/Tokyo")); }
 };
 
 TEST_F(ClockInTokyo, ConvertsTimeStampsWithoutZones) {

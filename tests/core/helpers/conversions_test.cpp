@@ -5,8 +5,8 @@
 #include "core/helpers/json_date_time.h"
 #include "core/helpers/math_extensions.h"
 #include "core/record/record_enums.h"
-#include "platform/calendar/time_zone.h"
 #include "support/engine_test.h"
+#include "support/named_zone.h"
 
 namespace resonel {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(TimeConversions, RoundTheRunningTimeHalvesToEven) {
 }
 
 TEST_F(TimeConversions, MindTheZone) {
-  engine.Provide(platform::TimeZone::Named("Asia/Tokyo"));
+  engine.Provide(NamedZone("Asia/Tokyo"));
   const DateTime local(1970, 1, 1, 9, 0, 1);
   EXPECT_EQ(DateTimeExtensions::ToUnixTimeMilliSecondsString(local), "1000");
   EXPECT_EQ(DateTimeExtensions::ToUnixTimeSeconds(DateTimeConverter::TimeStampSecondsToDateTime(7)), 7);

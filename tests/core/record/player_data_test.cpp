@@ -4,8 +4,8 @@
 #include "core/record/json_form.h"
 #include "core/record/type_converter.h"
 #include "core/state/game_state.h"
-#include "platform/calendar/time_zone.h"
 #include "support/engine_test.h"
+#include "support/named_zone.h"
 
 namespace resonel {
 namespace {
@@ -55,6 +55,17 @@ TEST_F(PlayerDataTest, SurvivesBothFormsWhole) {
   EXPECT_EQ(copy->messaging.ReminderDates(), record.messaging.ReminderDates());
   EXPECT_EQ(ToJson(*PlayerData::Clone(PlayerData())), ToJson(PlayerData()));
   EXPECT_EQ(PlayerData::Clone(nullptr), nullptr);
+}
+
+TEST_F(PlayerDataTest, StoresReminderRowsThatNeverWereAsNull) {
+  const auto stored_as_null = [](const Messaging& messaging) {
+    using namespace platform::nrbf;
+    const std::string bytes = Serialize(Deserialize<Messaging>(Serialize(messaging)));
+    Source source(bytes);
+    return source.Open(source.root(), Codec<Messaging>::Layout())["reminderDates"].kind == Value::Kind::Null;
+  };
+  EXPECT_TRUE(stored_as_null(Messaging()));
+  EXPECT_FALSE(stored_as_null(FullRecord().messaging));
 }
 
 TEST_F(PlayerDataTest, ReadsWhatTheDatabaseMakesOfIt) {
@@ -128,7 +139,7 @@ TEST_F(PlayerDataTest, EqualsOnlyItselfAndOnlyWhenConfirmed) {
 
 TEST_F(PlayerDataTest, StampsInUtcAndReadsInLocalTime) {
   constexpr int64_t kNow = 1777885200000;
-  engine.Provide(platform::TimeZone::Named("Asia/Kolkata"));
+  engine.Provide(NamedZone("Asia/Kolkata"));
   PlayerData record = FullRecord();
   record.oTimeStampUpdate();
   EXPECT_EQ(record.lTimeStampLast, kNow);

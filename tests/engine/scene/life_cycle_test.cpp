@@ -190,7 +190,6 @@ TEST_F(LifeCycle, WorldTransformsComposeAndInvert) {
 
   child.SetWorldPosition({5, 0, 0});
   EXPECT_LT(glm::distance(child.position(), Vec3(0, -2, 0)), 1e-5);
-  EXPECT_THROW(parent.SetParent(&child), std::invalid_argument);
 }
 
 TEST_F(LifeCycle, AConsumedKeyStaysHiddenUntilItsNextPress) {

@@ -44,7 +44,7 @@ TEST_F(Tweens, TheLaterOfTwoWinsAndAStoppedOneNeverCompletes) {
 TEST_F(Tweens, ASequenceStandsStillUntilPlayed) {
   float x_at_call = -1;
   Sequence sequence;
-  sequence.At(0.5f, MoveTo(4, 1)).Append(Tween::Call(object, [&] { x_at_call = X(); }));
+  sequence.At(0.5f, MoveTo(4, 1)).At(1.5f, Tween::Call(object, [&] { x_at_call = X(); }));
   Wait(2);
   EXPECT_EQ(X(), 0);
   sequence.Play();

@@ -1,6 +1,7 @@
 #include "platform/analytics/analytics_courier.h"
 
 #include "platform/analytics/analytics_journal.h"
+#include "platform/files/disk_file_system.h"
 #include "platform/http/http.h"
 #include "platform/json/json.h"
 #include "support/engine_test.h"
@@ -87,6 +88,27 @@ TEST_F(AnalyticsDelivery, KeepsEventsOverOutagesAndRestartsAndPostsThemInBatches
   Report(2);
   WaitLong();
   EXPECT_THAT(TakeBatches(), ElementsAre(2));
+}
+
+TEST_F(AnalyticsDelivery, AForgottenUserLeavesNoTraceOnTheDiskAndIsNeverPosted) {
+  constexpr char kAddress[] = "ada@example.org";
+  DiskFileSystem disk;
+  disk.Write(folder.path() / "analytics.jsonl.old", kAddress);
+  for (const char* key : {"earlier", "key"}) {
+    Start("https://reports.example/batch", key);
+    journal->SetUserProperty("email", kAddress);
+  }
+  journal->ForgetUser();
+  journal->SetUserProperty("email", kAddress);
+  journal->SetUserId(kAddress);
+  Report(1);
+  WaitLong();
+  EXPECT_THAT(TakeBatches(), ElementsAre(1));
+
+  journal.reset();
+  for (const auto& file : disk.List(folder.path())) {
+    EXPECT_EQ(disk.Read(file)->find(kAddress), std::string::npos) << file;
+  }
 }
 
 TEST_F(AnalyticsDelivery, NeitherARefusedBatchNorALongOutageClogsTheQueue) {

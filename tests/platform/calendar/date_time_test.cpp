@@ -2,6 +2,7 @@
 
 #include "platform/calendar/time_zone.h"
 #include "support/engine_test.h"
+#include "support/named_zone.h"
 
 namespace resonel::platform {
 namespace {
@@ -14,7 +15,7 @@ DateTime Utc(int month, int day, int hour, int minute) {
 
 class DateTimeInBerlin : public EngineTest {
  protected:
-  DateTimeInBerlin() { engine.Provide(TimeZone::Named("Europe/Berlin")); }
+  DateTimeInBerlin() { engine.Provide(NamedZone("Europe/Berlin")); }
 };
 
 TEST_F(DateTimeInBerlin, ReadsTheEnginesClock) {
@@ -67,6 +68,26 @@ TEST_F(DateTimeInBerlin, ParsesTheCommonForms) {
   for (const auto& [text, time] : cases) EXPECT_EQ(DateTime::Parse(text), time) << text;
   EXPECT_EQ(DateTime::ParseExact("4 may 2026 20:15", "d MMM yyyy HH:mm"), evening);
   EXPECT_EQ(DateTime::ParseExact("4 May 2026 20:15:00", "d MMM yyyy HH:mm"), std::nullopt);
+}
+
+using SystemZone = EngineTest;
+
+TEST_F(SystemZone, FollowsEveryFormOfTheVariable) {
+  const char* variable = std::getenv("TZ");
+  const std::optional<std::string> before = variable ? std::optional(variable) : std::nullopt;
+  const std::pair<const char*, std::chrono::minutes> cases[] = {
+      {"America/New_York", -4h},
+      {":/usr/share/zoneinfo/Asia/Kolkata", 5h + 30min},
+      {"JST-9", 9h},
+      {"CET-1CEST,M3.5.0,M10.5.0/3", 2h},
+      {"", 0h},
+      {"Nowhere/Land", 0h}};
+  for (const auto& [name, offset] : cases) {
+    setenv("TZ", name, /*overwrite=*/1);
+    engine.Provide(TimeZone::OfSystem());
+    EXPECT_EQ(DateTime::Now() - DateTime::UtcNow(), offset) << name;
+  }
+  before ? setenv("TZ", before->c_str(), /*overwrite=*/1) : unsetenv("TZ");
 }
 
 TEST(DateTime, FormatsByPattern) {

@@ -1,9 +1,9 @@
 #include "platform/notifications/notification_scheduler.h"
 
-#include "platform/calendar/time_zone.h"
 #include "platform/files/disk_file_system.h"
 #include "platform/notifications/schedule_file.h"
 #include "support/engine_test.h"
+#include "support/named_zone.h"
 #include "support/scripted_notification_host.h"
 #include "support/temporary_folder.h"
 
@@ -19,7 +19,7 @@ class NotificationSchedulerTest : public EngineTest {
  protected:
   NotificationSchedulerTest() {
     engine.Provide<FileSystem>(std::make_shared<DiskFileSystem>());
-    engine.Provide(TimeZone::Named("Europe/Berlin"));
+    engine.Provide(NamedZone("Europe/Berlin"));
     app = Start();
     engine.Provide<Notifications>(app);
     app->RegisterChannel({.id = "reminders", .name = "", .description = "", .vibration = {}});

@@ -35,6 +35,12 @@ TEST_F(SettingsTest, KeepsTypedValuesForTheNextRun) {
   EXPECT_EQ(next.GetString("missing", "fallback"), "fallback");
 }
 
+TEST_F(SettingsTest, TakesTheFallbackForANumberOutOfRange) {
+  files->Replace(file, R"({"int":2147483648,"float":1e300})");
+  EXPECT_EQ(Open().GetInt("int", 1), 1);
+  EXPECT_EQ(Open().GetFloat("float", 0.5f), 0.5f);
+}
+
 TEST_F(SettingsTest, WritesOnlyChangesAndTriesAFailedSaveAgain) {
   Settings settings = Open();
   settings.SetInt("timer", 60);

@@ -4,10 +4,10 @@
 #include "content/common/scene_frame.h"
 #include "content/home/chart_card.h"
 #include "content/kit/controls.h"
-#include "platform/calendar/time_zone.h"
 #include "screens/charts/line_chart.h"
 #include "support/driver.h"
 #include "support/meditation_history.h"
+#include "support/named_zone.h"
 #include "support/picture_test.h"
 
 namespace resonel {
@@ -91,7 +91,7 @@ TEST_F(MeditationChart, TheAxisEndsOnTheNextRoundNumber) {
 
 TEST_F(MeditationChart, TheAxisCountsTheLocalDaysInViewAndTwoHoursBefore) {
   for (const char* zone : {"UTC", "America/Los_Angeles", "Asia/Tokyo"}) {
-    driver.engine().Provide(platform::TimeZone::Named(zone));
+    driver.engine().Provide(NamedZone(zone));
     const std::pair<TimeSpan, double> cases[] = {
         {-days(6) - 2h, 6}, {-days(6) - 2h + 1s, 45}, {24h, 6}, {24h - 1s, 45}};
     for (const auto& [end, top] : cases) {

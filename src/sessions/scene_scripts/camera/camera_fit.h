@@ -7,7 +7,7 @@ namespace resonel {
 
 // Sizes the orthographic camera on its object when it is created, and tells where the screen's edges lie in
 // the world. A perspective camera is left alone.
-class CameraFit : public Component {
+class CameraFit final : public Component {
  public:
   static inline Ref<CameraFit> Instance;  // the last one that was computed
 
@@ -36,10 +36,9 @@ class CameraFit : public Component {
   // Makes a sprite of the default height fill the screen's.
   Vec3 ChangedScale() const { return _changedScale; }
 
- protected:
+ private:
   void OnCreate() override;
 
- private:
   float OrthographicSize(float aspect) const;
   void PlaceScreenPoints();
 

@@ -8,7 +8,7 @@
 namespace resonel {
 
 // Turns what the camera on its object sees into a sprite.
-class GrabTexture : public Component {
+class GrabTexture final : public Component {
  public:
   glm::ivec2 size{512, 512};
   render::Bitmap grabTexture;
@@ -19,7 +19,7 @@ class GrabTexture : public Component {
   // at its normal rate.
   void MakeRender();
 
- protected:
+ private:
   void OnFirstFrame() override;
 };
 

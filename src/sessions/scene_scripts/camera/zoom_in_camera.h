@@ -6,7 +6,7 @@
 namespace resonel {
 
 // From the message "ZoomInCameraStart" on, shrinks the main camera's orthographic size without end.
-class ZoomInCamera : public Component, public NotificationHandlers {
+class ZoomInCamera final : public Component, public NotificationHandlers {
  public:
   ZoomInCamera();
 
@@ -16,7 +16,7 @@ class ZoomInCamera : public Component, public NotificationHandlers {
 
   void ZoomInCameraStart();
 
- protected:
+ private:
   void OnFirstFrame() override;
   void OnPhysicsStep() override;
 };

@@ -6,11 +6,11 @@
 namespace resonel {
 
 // Makes all particles of the system on its object drift at one velocity.
-class CustomForce : public Component {
+class CustomForce final : public Component {
  public:
   Vec2 velocity{};
 
- protected:
+ private:
   void OnFrame() override;
 };
 

@@ -7,7 +7,7 @@
 namespace resonel {
 
 // Stretches a texture over the screen, tinted with a black whose alpha can be stepped up and down.
-class DisplayTextureFullScreen : public Component {
+class DisplayTextureFullScreen final : public Component {
  public:
   AnchoredTexture graphic;
 
@@ -16,11 +16,10 @@ class DisplayTextureFullScreen : public Component {
   void AlphaDown(float change);
   Color getColor() const { return GUIColor; }
 
- protected:
+ private:
   void OnFirstFrame() override { GUIColor = kBlack; }
   void OnGui() override;
 
- private:
   Color GUIColor = kClear;
 };
 

@@ -17,7 +17,7 @@ struct ParticleDecalData {
 
 // Leaves a mark where a particle hit, as a lasting particle of the system on its object. The newest mark
 // replaces the oldest.
-class ParticleDecalPool : public Component {
+class ParticleDecalPool final : public Component {
  public:
   int maxDecals = 100;
   float decalSizeMin = 0.5f;
@@ -25,10 +25,9 @@ class ParticleDecalPool : public Component {
 
   void ParticleHit(const physics::Collision& particleCollisionEvent, const Gradient& colorGradient);
 
- protected:
+ private:
   void OnFirstFrame() override;
 
- private:
   void ShowDecals();
 
   Ref<resonel::particles::ParticleSystem> decalParticleSystem;

@@ -6,16 +6,15 @@
 namespace resonel {
 
 // Three buttons that choose how the particles on its object are masked.
-class ParticleMask : public Component {
+class ParticleMask final : public Component {
  public:
   particles::MaskInteraction maskInteraction = particles::MaskInteraction::None;
 
- protected:
+ private:
   void OnFirstFrame() override;
   void OnFrame() override;
   void OnGui() override;
 
- private:
   Ref<particles::ParticleSystem> psr;
 };
 

@@ -7,12 +7,11 @@ namespace resonel::inline Assets::inline Scripts::inline Reusable {
 
 // Moves the start colour of the system on its object to a faint one during the app's first moments: one
 // lifetime of a particle.
-class ParticleSystemCustomize : public Component {
- protected:
+class ParticleSystemCustomize final : public Component {
+ private:
   void OnFirstFrame() override;
   void OnFrame() override;
 
- private:
   Ref<particles::ParticleSystem> ps;
   Color psColor = kClear;
 };

@@ -12,16 +12,15 @@ class Label;
 }  // namespace ui
 
 // Lets the label on its object rise and fade away, then destroys the object.
-class ScoreScroller : public Component {
+class ScoreScroller final : public Component {
  public:
   float moveDistance = 100;
   float lerpTime = 2.5f;
 
- protected:
+ private:
   void OnFirstFrame() override;
   void OnFrame() override;
 
- private:
   float currentLerpTime = 0;
   Vec2 startPos{}, endPos{};
   Color fadeColorFrom, fadeColorTo;

@@ -8,15 +8,14 @@
 namespace resonel {
 
 // A pick-up that leaps to a place near the origin, chimes on the way, and is gone when it lands.
-class SpeccialPowerScript : public Component {
+class SpeccialPowerScript final : public Component {
  public:
   std::vector<audio::Clip> audioCoinSound;
   Ref<audio::Source> audioSource;
 
- protected:
+ private:
   void OnFirstFrame() override;
 
- private:
   void Chime();
 };
 

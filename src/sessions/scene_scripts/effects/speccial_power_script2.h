@@ -5,7 +5,7 @@
 namespace resonel {
 
 // A pick-up that bounces off the top of the screen.
-class SpeccialPowerScript2 : public Component {
+class SpeccialPowerScript2 final : public Component {
  public:
   void ActivateStar();
 };

@@ -8,7 +8,7 @@
 namespace resonel {
 
 // Coloured bursts of particles, each with its sound. It is kept across scenes.
-class SpecialEffectsHelper : public Component {
+class SpecialEffectsHelper final : public Component {
  public:
   using ColorName = GlobalEnums::eColorNames;
 
@@ -32,10 +32,9 @@ class SpecialEffectsHelper : public Component {
   void ExplosionEffectWithColorSmallTint(Vec3 position, ColorName color);
   void PlaySoundExplosionColorSmall();
 
- protected:
+ private:
   void OnCreate() override;
 
- private:
   void Burst(const Template& effect, const audio::Clip& sound, Vec3 position, Color color);
 };
 

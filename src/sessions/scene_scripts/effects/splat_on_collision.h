@@ -8,16 +8,15 @@
 namespace resonel {
 
 // Hands every hit of the launcher's particles to a decal pool.
-class SplatOnCollision : public Component {
+class SplatOnCollision final : public Component {
  public:
   Ref<particles::ParticleSystem> particleLauncher;
   Gradient particleColorGradient;
   Ref<ParticleDecalPool> dropletDecalPool;
 
- protected:
+ private:
   void OnFirstFrame() override;
 
- private:
   void OnParticlesHit(Object& other);
 
   std::vector<physics::Collision> collisionEvents;  // valid while they are handed on

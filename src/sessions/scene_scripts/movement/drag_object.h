@@ -5,7 +5,7 @@
 namespace resonel {
 
 // Follows the finger that pressed its 2D collider, within the screen that CameraFit measured.
-class DragObject : public Component {
+class DragObject final : public Component {
  public:
   float dragSpeed = 0.1f;  // units a pixel
   float _horizontallimit = 3.5f;
@@ -13,11 +13,10 @@ class DragObject : public Component {
 
   Object& thisTransform() const { return object(); }
 
- protected:
+ private:
   void OnFirstFrame() override;
   void OnFrame() override;
 
- private:
   bool touched = false;
 };
 

@@ -10,11 +10,10 @@ class SpriteRenderer;
 
 // Replaces a sprite that was stretched upwards with a column of unstretched copies, one for each unit of its
 // height.
-class RepeatSpriteBoundary : public Component {
- protected:
+class RepeatSpriteBoundary final : public Component {
+ private:
   void OnCreate() override;
 
- private:
   Ref<render::SpriteRenderer> sprite;
 };
 

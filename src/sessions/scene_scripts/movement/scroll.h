@@ -8,18 +8,17 @@ namespace resonel {
 
 // Moves a tiled background along x, and back by a whole tile so that it never ends. The message
 // "ChangeScrollSpeed" carries a float that multiplies the speed.
-class scroll : public Component, public NotificationHandlers {
+class scroll final : public Component, public NotificationHandlers {
  public:
   scroll();
 
   float scrollSpeed = 0;  // units a second
   float tileSizeZ = 0;
 
- protected:
+ private:
   void OnFirstFrame() override;
   void OnFrame() override;
 
- private:
   float k = 1;
   Vec3 startPosition{};
 };

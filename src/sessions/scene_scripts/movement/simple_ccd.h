@@ -9,7 +9,7 @@ namespace resonel {
 
 // Bends a chain of bones in the xy plane until its end reaches for the target (cyclic coordinate descent).
 // The chain runs from this object down to `endTransform`.
-class SimpleCCD : public Component {
+class SimpleCCD final : public Component {
  public:
   // The angles, in degrees from 0 to 360, that a bone may have against its parent.
   struct Node {
@@ -26,11 +26,10 @@ class SimpleCCD : public Component {
   // Call it after editing the settings of a running chain.
   void ApplySettings();
 
- protected:
+ private:
   void OnFirstFrame() override { ApplySettings(); }
   void OnLateFrame() override;
 
- private:
   void Turn(Object& bone) const;
 
   std::map<const Object*, Node> nodeCache;

@@ -7,12 +7,12 @@
 namespace resonel {
 
 // Keeps `offset` at a point of the screen, in pixels from its upper left corner.
-class TextureAnchor : public Component {
+class TextureAnchor final : public Component {
  public:
   GlobalEnums::ePoint anchorPoint = GlobalEnums::ePoint::TopLeft;
   Vec2 offset{};
 
- protected:
+ private:
   void OnFrame() override;
 };
 

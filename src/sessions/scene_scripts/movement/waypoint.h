@@ -8,7 +8,7 @@
 namespace resonel {
 
 // A node in a net of 2D colliders. It knows the shortest way to it from the waypoint that the player is at.
-class Waypoint : public Component {
+class Waypoint final : public Component {
  public:
   using Path = std::vector<Ref<Object>>;
 
@@ -20,10 +20,9 @@ class Waypoint : public Component {
   // From the player's waypoint to the one before this. At the player's, and before any news, itself alone.
   Path getPlayerLocation() const { return playerLocation; }
 
- protected:
+ private:
   void OnCreate() override;
 
- private:
   void FindNeighbors();
   void Relay();
   void Offer(const Path& path);

@@ -24,12 +24,13 @@ Object* WaypointController::GetRandomWaypoint() {
 }
 
 Object* WaypointController::FindClosestWaypoint(Vec3 location) {
-  const auto away = [&](const physics::RigidBody* it) {
+  const auto away = [&](const Ref<physics::RigidBody>& it) {
     return glm::distance(it->object().WorldPosition(), location);
   };
   for (int widenings = 0; widenings <= kMostWidenings; ++widenings) {
     distance = kSearchStep * (1 + widenings);
-    nearWaypoints = physics::BodiesInSphere(location, distance, layerMask);
+    const auto found = physics::BodiesInSphere(location, distance, layerMask);
+    nearWaypoints.assign(found.begin(), found.end());
     if (!nearWaypoints.empty()) return &std::ranges::min(nearWaypoints, {}, away)->object();
   }
   return nullptr;

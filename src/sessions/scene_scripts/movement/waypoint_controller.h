@@ -9,7 +9,7 @@
 namespace resonel {
 
 // Picks among the scene's waypoints.
-class WaypointController : public Component {
+class WaypointController final : public Component {
  public:
   Ref<Object> playerT;
   std::vector<Ref<Object>> waypointArray;  // the objects tagged "waypoint"
@@ -23,14 +23,13 @@ class WaypointController : public Component {
   // Among the bodies on `layerMask`. Null when 50 widenings of the search find none.
   Object* FindClosestWaypoint(Vec3 location);
 
- protected:
+ private:
   void OnCreate() override;
 
- private:
   static constexpr float kSearchStep = 10;
 
   float distance = kSearchStep;
-  std::vector<physics::RigidBody*> nearWaypoints;  // valid during a search
+  std::vector<Ref<physics::RigidBody>> nearWaypoints;
 };
 
 }  // namespace resonel
