@@ -140,9 +140,10 @@ void MeasureScreens(Table& table, const fs::path& prefix) {
   visit.Drag("Pace", {150, 0});
   visit.Tap("Play");
   visit.Wait(5);
-  table.Add("a frame of the play scene", visit.Wait(30).FrameMs(0.5), std::min(3 * bare_frame_ms, kPlayFrameMs),
-            "ms", bare_frame_ms);
+  table.Add("a frame of the play scene", visit.Wait(30).FrameMs(0.5),
+            std::min(3 * bare_frame_ms, kPlayFrameMs), "ms", bare_frame_ms);
   visit.Tap("PauseArea");
+  visit.Wait(30);  // the last gems live out their time
   table.AddStill("paused", visit.Rest());
   visit.Tap("Close");
   table.AddStill("finish", visit.Rest());
@@ -152,7 +153,8 @@ void MeasureScreens(Table& table, const fs::path& prefix) {
 
 void MeasureNight(Table& table, const fs::path& prefix) {
   Visit visit(AppIn(prefix));
-  for (const char* control : {"Continue", "DeepSleep", "WaysContinue", "SleepMode", "DialogOk"}) visit.Tap(control);
+  for (const char* control : {"Continue", "DeepSleep", "WaysContinue", "SleepMode", "DialogOk"})
+    visit.Tap(control);
   visit.Drag("Pace", {150, 0});
   visit.Tap("Play");
   visit.Wait(30);  // for the tones to pile up
@@ -161,9 +163,10 @@ void MeasureNight(Table& table, const fs::path& prefix) {
   table.AddStill("minimised", visit.Rest());
 }
 
+// The night comes before the screens, so that they find the shaders in the driver's cache.
 const std::vector<std::pair<std::string, void (*)(Table&, const fs::path&)>> kParts = {
-    {"size", MeasureSize},       {"six-hours", MeasureSixHours}, {"start", MeasureStart},
-    {"screens", MeasureScreens}, {"night", MeasureNight},
+    {"size", MeasureSize},   {"six-hours", MeasureSixHours}, {"start", MeasureStart},
+    {"night", MeasureNight}, {"screens", MeasureScreens},
 };
 
 }  // namespace

@@ -18,7 +18,11 @@ namespace resonel::render {
 
 class WorldRenderer::Passes {
  public:
-  Passes() { whole_screen_.Upload(std::array<Vec2, 3>{{{-1, -1}, {-1, 3}, {3, -1}}}); }
+  Passes() {
+    whole_screen_.Upload(std::array<Vec2, 3>{{{-1, -1}, {-1, 3}, {3, -1}}});
+    // The big programs have been built, and the compiler's tables take megabytes.
+    glReleaseShaderCompiler();
+  }
 
   void Draw(const Camera& camera, const gl::Viewport& viewport) {
     plain_sky_.top = plain_sky_.bottom = camera.background();
