@@ -238,6 +238,15 @@ TEST_F(Reminders, TheScheduleHoldsOneToSevenRowsOnTheSmallestScreenAndComesBackW
   EXPECT_THAT(app->Texts(), IsSupersetOf({"23:59", "12:00", "18:00", "20:00"}));
 }
 
+TEST_F(Reminders, AFullScheduleNeedsNoScrollingOnATallScreenOrATablet) {
+  for (const glm::ivec2 size : {glm::ivec2(450, 975), {450, 950}, {768, 1024}}) {
+    SCOPED_TRACE(size.y);
+    Start(0s, size);
+    Press({"OpenSchedule", "AddRow", "AddRow", "AddRow"});
+    EXPECT_THAT(app->Controls(), IsSupersetOf({"Row0Time", "Row6Day6", "RemoveRow", "CloseSchedule"}));
+  }
+}
+
 TEST_F(Reminders, WithoutThePermissionTheScheduleStaysShutUntilItIsGiven) {
   app->SetPermission(false);
   Press({"OpenSchedule"});
