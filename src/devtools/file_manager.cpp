@@ -78,7 +78,7 @@ void FileManager::OnAppQuit() {
 // Links are followed first, so that none of them leads out either.
 fs::path FileManager::Resolve(const std::string& dir) const {
   if (path.empty()) throw std::logic_error("The file manager was not initialized.");
-  const fs::path resolved = fs::weakly_canonical(path / dir);
+  fs::path resolved = fs::weakly_canonical(path / dir);
   const fs::path inside = resolved.lexically_relative(path);
   if (inside.empty() || *inside.begin() == "..") Refuse(dir);
   return resolved;
@@ -86,7 +86,7 @@ fs::path FileManager::Resolve(const std::string& dir) const {
 
 // The same, and the data folder itself is refused too.
 fs::path FileManager::ResolveBelow(const std::string& dir) const {
-  const fs::path resolved = Resolve(dir);
+  fs::path resolved = Resolve(dir);
   if (resolved.lexically_relative(path) == ".") Refuse(dir);
   return resolved;
 }

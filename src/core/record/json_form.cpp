@@ -77,6 +77,7 @@ template <typename T>
 struct Form<std::vector<T>> {
   static Json Write(const std::vector<T>& items) {
     Json::Array array;
+    array.reserve(items.size());
     for (const T& item : items) array.push_back(Form<T>::Write(item));
     return array;
   }

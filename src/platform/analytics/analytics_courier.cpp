@@ -25,8 +25,7 @@ constexpr const char* kSchema = R"(
 std::filesystem::path QueueFile(const std::filesystem::path& folder, const std::string& url,
                                 const std::string& key) {
   if (!IsConfidentialHttp(url)) throw std::invalid_argument("analytics.url must begin with https://");
-  const auto file =
-      folder / (kQueuePrefix + ToHex(Sha256(url + ' ' + key).substr(0, kIdBytes)) + kQueueSuffix);
+  auto file = folder / (kQueuePrefix + ToHex(Sha256(url + ' ' + key).substr(0, kIdBytes)) + kQueueSuffix);
   Sqlite::SetAsideIfDamaged(file);
   return file;
 }
