@@ -28,7 +28,8 @@ Stretch Visit::Drag(const std::string& control, Vec2 pixels) {
   const std::string window = program_.Window();
   const auto move = [&](float share) {
     const Vec2 point = start + share * pixels;
-    return fmt::format("mousemove --window {} -- {:.0f} {:.0f} sleep {} ", window, point.x, point.y, kFrameSeconds);
+    return fmt::format("mousemove --window {} -- {:.0f} {:.0f} sleep {} ", window, point.x, point.y,
+                       kFrameSeconds);
   };
   std::string commands = move(0) + "mousedown 1 ";
   for (int step = 1; step <= FramesIn(seconds); ++step) commands += move(step * kFrameSeconds / seconds);

@@ -5,8 +5,8 @@
 
 namespace resonel {
 
-// A newcomer's visit to the real program, with the real mouse. A second copy of the app runs in the driver and
-// takes the same steps, to tell where the controls are and when they can be reached.
+// A newcomer's visit to the real program, with the real mouse. A second copy of the app runs in the driver
+// and takes the same steps, to tell where the controls are and when they can be reached.
 class Visit {
  public:
   explicit Visit(const std::filesystem::path& program) : program_(program) {}

@@ -29,8 +29,8 @@ double Stretch::FrameMs(double share) const {
 WatchedProgram::WatchedProgram(const std::filesystem::path& program, const std::filesystem::path& home)
     : process_({"env", "LD_PRELOAD=" + BuiltProgram("libresonel-frame-probe.so").string(),
                 fmt::format("{}={}/frames", FrameRecord::kFile, folder_.path().string()),
-                "XDG_DATA_HOME=" + (home.empty() ? folder_.path() : home).string(), "XDG_CONFIG_HOME=" + folder_.path().string(),
-                "SDL_AUDIODRIVER=dummy", program}) {
+                "XDG_DATA_HOME=" + (home.empty() ? folder_.path() : home).string(),
+                "XDG_CONFIG_HOME=" + folder_.path().string(), "SDL_AUDIODRIVER=dummy", program}) {
   if (Eventually([&] { return !Frames().empty(); })) return;
   throw std::runtime_error(fmt::format("{} drew nothing: {}", program.string(), process_.Output()));
 }
@@ -86,7 +86,8 @@ double StatusMegabytes(pid_t process, const std::string& field) {
 
 std::string Xdotool(const std::string& commands) {
   std::istringstream words("xdotool " + commands);
-  const platform::ProcessResult result = platform::RunProcess({std::istream_iterator<std::string>(words), {}});
+  const platform::ProcessResult result =
+      platform::RunProcess({std::istream_iterator<std::string>(words), {}});
   if (result.exit_code != 0) throw std::runtime_error("xdotool failed: " + result.errors);
   return result.output;
 }

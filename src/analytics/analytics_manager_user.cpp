@@ -59,8 +59,7 @@ void AnalyticsManager::UpdateUserOnboardingStatus() {
   if (!analyticsUserData) return;
   const bool finished = analyticsUserData->IsOnboardingFinished();
   Service<AnalyticsClient>().SetUserProperty(kOnboardingFinished, finished);
-  Log::Info("AnalyticsManager/UpdateUserOnboardingStatus onboarding_finished:[{}]",
-            Spelled(finished));
+  Log::Info("AnalyticsManager/UpdateUserOnboardingStatus onboarding_finished:[{}]", Spelled(finished));
 }
 
 void AnalyticsManager::UpdateUserExperiment() {

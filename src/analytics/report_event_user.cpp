@@ -15,7 +15,8 @@ void SendSchedule(EnumButtonNames button) { Report(event::AffirmationSchedule, k
 // The settings of a session, as the log shows them.
 std::string Summary(bool woosh, bool sleepMode, int duration, SessionType type, const SoundSetting& setting) {
   return fmt::format("woosh:[{}], sleep:[{}], duration:[{}]/s, type:[{}], soundSetting.Length:[{}]",
-                     Spelled(woosh), Spelled(sleepMode), duration, EnumName(type), setting ? setting->size() : 0);
+                     Spelled(woosh), Spelled(sleepMode), duration, EnumName(type),
+                     setting ? setting->size() : 0);
 }
 
 void SendBeginning(EnumState state, const char* reporter, bool woosh, bool sleepMode, int duration,

@@ -37,8 +37,8 @@ TEST_F(AnalyticsManagerTest, EachLimitMutesANameForItsOwnTime) {
   for (const auto& [name, allowed, gap, mute] : cases) {
     SCOPED_TRACE(name);
     EXPECT_EQ(Report(name, allowed, gap), std::vector(allowed, name));
-    EXPECT_THAT(Report(name), ElementsAre(fmt::format("SpamReport event_name='{}' counter={} duration={}", name,
-                                                      allowed, mute)));
+    EXPECT_THAT(Report(name), ElementsAre(fmt::format("SpamReport event_name='{}' counter={} duration={}",
+                                                      name, allowed, mute)));
     Pass(mute);
     EXPECT_THAT(Report(name, 30), IsEmpty());
     EXPECT_THAT(Report("Bystander"), ElementsAre("Bystander"));
@@ -69,7 +69,8 @@ TEST_F(AnalyticsManagerTest, AnOddReportIsNotSentButCounts) {
   FillHistory(21);
   for (int i = 0; i < 6; ++i) manager.ReportCusstumEvent("Odd", "key");
   EXPECT_THAT(client.events, IsEmpty());
-  EXPECT_EQ(log.TakeErrors(), std::vector<std::string>(6, "ReportCusstumEvent has no even num of params (pairs)"));
+  EXPECT_EQ(log.TakeErrors(),
+            std::vector<std::string>(6, "ReportCusstumEvent has no even num of params (pairs)"));
   EXPECT_THAT(Report("Odd"), ElementsAre("SpamReport event_name='Odd' counter=6 duration=10"));
 }
 

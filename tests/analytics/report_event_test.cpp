@@ -70,7 +70,8 @@ TEST_F(ReportEventTest, ValuesKeepTheirForms) {
 }
 
 TEST(SliderPercent, RoundsHalvesToTheEvenStep) {
-  const std::pair<float, int> cases[] = {{0, 0}, {0.25f, 20}, {0.26f, 30}, {0.35f, 40}, {0.75f, 80}, {1, 100}};
+  const std::pair<float, int> cases[] = {{0, 0},      {0.25f, 20}, {0.26f, 30},
+                                         {0.35f, 40}, {0.75f, 80}, {1, 100}};
   for (const auto& [value, percent] : cases) EXPECT_EQ(SliderPercent(value), percent) << value;
 }
 

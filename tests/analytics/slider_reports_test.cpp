@@ -31,9 +31,10 @@ TEST(SliderReports, EveryReleaseIsReportedAndOnlyANewPaceAndItsStepOnce) {
   app.Tap("Pace");
   EXPECT_THAT(app.TakeEventLines(), ElementsAre(R"(SliderEdit {"name":"sound_pace","relative_value":50})"));
   app.Drag("Pace", {220, 0}, 0.2);
-  EXPECT_THAT(app.TakeEventLines(),
-              ElementsAre(R"(SliderEdit {"name":"sound_pace","relative_value":100})", R"(SoundPace {"value":100})",
-                          R"(Onboarding {"step_id":"ScenePlaySoundPaceEdited","value":100})"));
+  EXPECT_THAT(
+      app.TakeEventLines(),
+      ElementsAre(R"(SliderEdit {"name":"sound_pace","relative_value":100})", R"(SoundPace {"value":100})",
+                  R"(Onboarding {"step_id":"ScenePlaySoundPaceEdited","value":100})"));
   app.Drag("Pace", {-220, 0}, 0.2);
   EXPECT_THAT(app.TakeEventLines("SoundPace"), ElementsAre(R"(SoundPace {"value":0})"));
   EXPECT_EQ(GameState::Instance->PlayerData->playerStats.OnboardingHistory.size(), 1u);

@@ -9,11 +9,13 @@ using platform::NotificationScheduler;
 
 void Driver::ProvideNotifications() {
   notification_host_ = std::make_shared<ScriptedNotificationHost>();
-  engine_.Provide<platform::Notifications>(std::make_shared<NotificationScheduler>(data_folder(), notification_host_));
+  engine_.Provide<platform::Notifications>(
+      std::make_shared<NotificationScheduler>(data_folder(), notification_host_));
 }
 
 void Driver::SetPermission(bool allowed) {
-  notification_host_->SetPermission(allowed ? NotificationPermission::Allowed : NotificationPermission::Denied);
+  notification_host_->SetPermission(allowed ? NotificationPermission::Allowed
+                                            : NotificationPermission::Denied);
 }
 
 const std::vector<platform::LocalNotification>& Driver::Notifications() {

@@ -26,7 +26,8 @@ void AddDialog(Object& root) {
   kit::Ornament(sheet);
   dialog._textHeader = kit::Label(sheet, "Header", theme::Sized(theme::kHeading, 60));
   // Large enough for its small print, at 70 %, to stay readable.
-  dialog._textBody = kit::Label(sheet, "Body", theme::Colored(theme::Sized(theme::kBody, 52), theme::kLavender));
+  dialog._textBody =
+      kit::Label(sheet, "Body", theme::Colored(theme::Sized(theme::kBody, 52), theme::kLavender));
   ui::TextField& input = kit::TextField(sheet, "DialogInput", theme::kBody, "Type here");
   input.edit_ended.Add(dialog, &PanelModalPopup::OnDeletePermanentlyTextEndEdit);
 

@@ -23,7 +23,8 @@ void AddDisplay(Object& sheet, TimePicker& picker) {
 
 // A grid of the numbers from 0 up to `end`, in controls called `name` and the number.
 std::vector<Ref<ui::Switch>> AddChoices(Object& sheet, const std::string& name, const std::string& caption,
-                                        int end, int step, TimePicker& picker, void (TimePicker::*pick)(int)) {
+                                        int end, int step, TimePicker& picker,
+                                        void (TimePicker::*pick)(int)) {
   Object& section = ui::Column(sheet, name + "s", theme::kSmallGap);
   kit::Label(section, "Caption", theme::kEyebrow, caption);
   ui::Grid& grid = ui::Panel(section, "Grid").Add<ui::Grid>();
@@ -33,7 +34,8 @@ std::vector<Ref<ui::Switch>> AddChoices(Object& sheet, const std::string& name, 
 
   std::vector<Ref<ui::Switch>> choices;
   for (int number = 0; number < end; number += step) {
-    ui::Switch& chip = kit::Chip(grid.object(), name + std::to_string(number), fmt::format("{:02}", number), kDisc);
+    ui::Switch& chip =
+        kit::Chip(grid.object(), name + std::to_string(number), fmt::format("{:02}", number), kDisc);
     chip.changed.Add(picker, [&picker, pick, number](bool) { (picker.*pick)(number); });
     choices.push_back(chip);
   }
@@ -50,7 +52,8 @@ void BuildTimePicker(Object& object, int order) {
   Object& sheet = kit::Sheet(window, "Sheet");
   AddDisplay(sheet, picker);
   picker.hours = AddChoices(sheet, "Hour", "HOUR", 24, 1, picker, &TimePicker::PickHour);
-  picker.minutes = AddChoices(sheet, "Minute", "MINUTE", 60, TimePicker::kMinuteStep, picker, &TimePicker::PickMinute);
+  picker.minutes =
+      AddChoices(sheet, "Minute", "MINUTE", 60, TimePicker::kMinuteStep, picker, &TimePicker::PickMinute);
   kit::PrimaryButton(sheet, "TimeDone", "Set time").clicked.Add(picker, &TimePicker::Close);
 }
 

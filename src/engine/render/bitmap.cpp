@@ -57,7 +57,8 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
                                           CAIRO_FORMAT_ARGB32, size_.x, size_.y, size_.x * sizeof(uint32_t)),
       cairo_surface_destroy);
   if (const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str())) {
-    throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), cairo_status_to_string(status)));
+    throw std::runtime_error(
+        fmt::format("Cannot write {}: {}", file.string(), cairo_status_to_string(status)));
   }
 }
 

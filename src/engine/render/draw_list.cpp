@@ -62,7 +62,9 @@ void DrawList::Append(const Rect& rect, std::variant<Box, Sprite> graphic, float
   items_.push_back(std::move(item));
 }
 
-void DrawList::PushClip(const Rect& screen_rect) { clips_.push_back(screen_rect.Intersection(clips_.back())); }
+void DrawList::PushClip(const Rect& screen_rect) {
+  clips_.push_back(screen_rect.Intersection(clips_.back()));
+}
 
 void DrawList::PopClip() {
   if (clips_.size() > 1) clips_.pop_back();

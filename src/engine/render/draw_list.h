@@ -91,8 +91,8 @@ class DrawList {
     Color tint = kWhite;  // multiplies every colour, and so carries the opacity
     std::optional<Shine> shine;
     MaskSide side = MaskSide::Inside;  // of the innermost mask
-    // Upright graphics are snapped to whole pixels. Turn this off for one that is growing or shrinking: it then
-    // moves smoothly, and is not rasterised anew in every frame.
+    // Upright graphics are snapped to whole pixels. Turn this off for one that is growing or shrinking: it
+    // then moves smoothly, and is not rasterised anew in every frame.
     bool crisp = true;
 
     bool operator==(const Pen&) const = default;

@@ -12,8 +12,9 @@ constexpr Box kButton{.fill = kBlack.WithAlpha(0.6f), .radius = 6};
 constexpr Box kMarkedButton{.fill = kWhite.WithAlpha(0.85f), .radius = kButton.radius};
 
 bool PressedIn(const Rect& rect) {
-  return std::ranges::any_of(Engine::Current().input().touches(),
-                             [&](const Touch& touch) { return touch.began && rect.Contains(touch.position); });
+  return std::ranges::any_of(Engine::Current().input().touches(), [&](const Touch& touch) {
+    return touch.began && rect.Contains(touch.position);
+  });
 }
 
 }  // namespace

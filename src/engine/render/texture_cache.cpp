@@ -32,8 +32,9 @@ void TextureCache::EndFrame() {
     return entry.first.expired() || frame_ - entry.second.last_used > kKeptFrames;
   });
   for (auto& [sprite, entry] : entries_) {
-    std::erase_if(entry.by_size,
-                  [newest = entry.last_used](const auto& raster) { return raster.second.last_used < newest; });
+    std::erase_if(entry.by_size, [newest = entry.last_used](const auto& raster) {
+      return raster.second.last_used < newest;
+    });
   }
   ++frame_;
 }

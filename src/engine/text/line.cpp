@@ -61,8 +61,8 @@ float GlyphRun::CaretX(std::string_view text, size_t index) const {
 size_t GlyphRun::IndexAt(std::string_view text, float line_x) const {
   int index = 0, trailing = 0;
   const int offset = pango_units_from_double(std::clamp(line_x - x, 0.f, std::max(width - 1, 0.f)));
-  pango_glyph_string_x_to_index(glyphs->glyphs, text.data() + begin, end - begin, &glyphs->item->analysis, offset,
-                                &index, &trailing);
+  pango_glyph_string_x_to_index(glyphs->glyphs, text.data() + begin, end - begin, &glyphs->item->analysis,
+                                offset, &index, &trailing);
   return std::clamp(begin + std::max(index, 0), begin, end);
 }
 

@@ -24,7 +24,7 @@ struct Style {
   bool even_digits = false;  // all digits are equally wide, so that a running clock stands still
   bool wrap = true;
   bool balanced = false;  // a wrapped paragraph gets lines of like length, and no word left on its own
-  bool rich = true;  // false shows tags as they were typed
+  bool rich = true;       // false shows tags as they were typed
 
   bool operator==(const Style&) const = default;
 };

@@ -93,19 +93,22 @@ class Typesetter {
   }
 
   void StartLine(size_t begin) {
-    result_.lines.push_back({.begin = begin, .end = begin, .align = FormatAt(begin).align.value_or(style_.align)});
+    result_.lines.push_back(
+        {.begin = begin, .end = begin, .align = FormatAt(begin).align.value_or(style_.align)});
   }
 
   void AddBlock(size_t begin, size_t end) {
     const float indent = FormatAt(begin).indent * width_;
-    if (breaking_ != Breaking::None && result_.lines.back().width >= width_ && begin > result_.lines.back().begin) {
+    if (breaking_ != Breaking::None && result_.lines.back().width >= width_ &&
+        begin > result_.lines.back().begin) {
       StartLine(begin);
     }
     const float start = std::max(indent, result_.lines.back().width);
 
     const PangoLayoutPtr layout = Shape(begin, end);
     if (breaking_ != Breaking::None) {
-      pango_layout_set_wrap(layout.get(), breaking_ == Breaking::Words ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
+      pango_layout_set_wrap(layout.get(),
+                            breaking_ == Breaking::Words ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
       pango_layout_set_width(layout.get(), pango_units_from_double(width_ - indent + kWrapSlack));
       pango_layout_set_indent(layout.get(), pango_units_from_double(start - indent));
       // An indented paragraph is an item of a list, which reads best at its full width.

@@ -15,7 +15,8 @@ constexpr size_t kKeptLabels = 128;
 }  // namespace
 
 DateTime Chart::ValueToDate(double value) {
-  return DateTime::FromReading(std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(value)));
+  return DateTime::FromReading(
+      std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(value)));
 }
 
 void Chart::SetDateFormat(std::string format) {
@@ -52,11 +53,13 @@ void Chart::DrawValueAxis(render::DrawList& list, const Rect& plot, double top) 
   for (int line = 0; line * step <= top; ++line) {
     const float y = plot.y + plot.height * line * step / top;
     list.Add({plot.x, y - look.grid_width / 2, plot.width, look.grid_width}, render::Box{look.grid});
-    DrawLabel(list, fmt::format("{}", line * step), {plot.x - look.label_gap, y}, ui::kRight, look.labels.color);
+    DrawLabel(list, fmt::format("{}", line * step), {plot.x - look.label_gap, y}, ui::kRight,
+              look.labels.color);
   }
 }
 
-float Chart::DrawLabel(render::DrawList& list, const std::string& label, Vec2 point, Vec2 place, Color color) {
+float Chart::DrawLabel(render::DrawList& list, const std::string& label, Vec2 point, Vec2 place,
+                       Color color) {
   if (labels_.size() > kKeptLabels) labels_.clear();
   const auto [entry, is_new] = labels_.try_emplace(label);
   text::Layout& layout = entry->second;

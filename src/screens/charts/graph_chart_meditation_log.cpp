@@ -96,7 +96,8 @@ void GraphChartMeditationLog::ReadRecords() {
   // Each stamp is turned into local time once, not at every comparison.
   const std::shared_ptr<PlayerData> copy = PlayerData::Clone(*GameState::Instance->PlayerData);
   std::multimap<DateTime, const HistoryRecord*, std::greater<>> newest_first;
-  for (const auto& [key, record] : copy->history.HistoryRecords) newest_first.emplace(record.TimeStamp(), &record);
+  for (const auto& [key, record] : copy->history.HistoryRecords)
+    newest_first.emplace(record.TimeStamp(), &record);
   for (const auto& [time, record] : newest_first) records.push_back(*record);
 }
 
@@ -133,14 +134,16 @@ void GraphChartMeditationLog::SetVerticalAxixResolution() {
   const auto value_of = [](const HistoryRecord& record) { return Chart::DateToValue(record.TimeStamp()); };
   const double left = chart->horizontal_scroll(), right = left + _daysOnX * LineChart::kDay;
   const auto newest = std::ranges::upper_bound(records, right, std::greater(), value_of);
-  const auto too_old = std::ranges::lower_bound(newest, records.end(), left - kAxisLookBack, std::greater(), value_of);
+  const auto too_old =
+      std::ranges::lower_bound(newest, records.end(), left - kAxisLookBack, std::greater(), value_of);
   if (newest == too_old) return;
 
   const int64_t most = std::ranges::max(TotalsByDay({newest, too_old}), {}, &DayTotal::seconds).seconds;
   const int top = AxisTopFor(most / kSecondsPerMinute);
   if (std::exchange(scaling_to_, top) == top && scaling_.Running()) return;
   scaling_.Stop();
-  scaling_ = Tween::To(*chart, &LineChart::vertical_view_size, &LineChart::SetVerticalViewSize, top, kAxisSeconds);
+  scaling_ =
+      Tween::To(*chart, &LineChart::vertical_view_size, &LineChart::SetVerticalViewSize, top, kAxisSeconds);
 }
 
 void GraphChartMeditationLog::OnMousePanSimulateWithButton(bool prev) {
@@ -150,7 +153,8 @@ void GraphChartMeditationLog::OnMousePanSimulateWithButton(bool prev) {
   panValPrev = target;
 
   paging_.Stop();
-  paging_ = Tween::To(*chart, &LineChart::horizontal_scroll, &LineChart::SetHorizontalScroll, target, kPageSeconds);
+  paging_ =
+      Tween::To(*chart, &LineChart::horizontal_scroll, &LineChart::SetHorizontalScroll, target, kPageSeconds);
   paging_.With(Easing::InOutSine).Then(*this, [this, target] {
     UpdateNavButtons();
     UpdateMonth(target);

@@ -17,7 +17,8 @@ constexpr float kHaloOpacity = 0.22f;
 constexpr float kFadeShare = 0.055f;
 
 // The harmonic mean of the slopes on both sides, and level at a peak, a trough or an end. A curve with these
-// slopes never leaves the range of two neighbouring points, and so never dips below zero (Fritsch and Butland).
+// slopes never leaves the range of two neighbouring points, and so never dips below zero (Fritsch and
+// Butland).
 float SlopeAt(std::span<const Vec2> points, size_t index) {
   if (index == 0 || index + 1 == points.size()) return 0;
   const Vec2 before = points[index] - points[index - 1], after = points[index + 1] - points[index];
@@ -35,7 +36,8 @@ render::Painter& Trace(render::Painter& painter, std::span<const Vec2> points) {
   return painter;
 }
 
-void PaintLine(render::Painter& painter, std::span<const Vec2> points, float top, const LineChart::LineLook& look) {
+void PaintLine(render::Painter& painter, std::span<const Vec2> points, float top,
+               const LineChart::LineLook& look) {
   Trace(painter, points).LineTo({points.back().x, 0}).LineTo({points.front().x, 0});
   painter.Fill(render::Paint::Linear({0, 0}, {0, top}, {{0, look.fill.WithAlpha(0)}, {1, look.fill}}));
   Trace(painter, points).Stroke(look.line, look.width);
@@ -53,7 +55,8 @@ void PaintLine(render::Painter& painter, std::span<const Vec2> points, float top
 // Where the line leaves the view it dissolves, rather than being cut off.
 void FadeSides(render::Painter& painter, Vec2 size) {
   painter.Rectangle({0, 0, size.x, size.y});
-  painter.Erase(render::Paint::Linear({0, 0}, {size.x, 0}, {{0, kWhite}, {kFadeShare, kClear}, {1 - kFadeShare, kClear}, {1, kWhite}}));
+  painter.Erase(render::Paint::Linear(
+      {0, 0}, {size.x, 0}, {{0, kWhite}, {kFadeShare, kClear}, {1 - kFadeShare, kClear}, {1, kWhite}}));
 }
 
 }  // namespace
@@ -105,7 +108,8 @@ void LineChart::OnDrag(const ui::Pointer& pointer) {
 }
 
 void LineChart::OnDragEnd(const ui::Pointer&) {
-  settling_ = Tween::To(*this, &LineChart::horizontal_scroll, &LineChart::PanTo, NearestDay(scroll_), kSettleSeconds);
+  settling_ =
+      Tween::To(*this, &LineChart::horizontal_scroll, &LineChart::PanTo, NearestDay(scroll_), kSettleSeconds);
 }
 
 void LineChart::PanTo(double value) {
@@ -138,7 +142,9 @@ void LineChart::DrawDates(render::DrawList& list, const Rect& plot) {
     const float x = PlaceOf({day, 0}, plot.Size()).x;
     // Labels fade as their column leaves the plot.
     const float opacity = std::clamp(std::min(x, plot.width - x) / half_column, 0.f, 1.f);
-    const auto ink = [&](Color usual) { return (day == today ? line_look.today : usual) * kWhite.WithAlpha(opacity); };
+    const auto ink = [&](Color usual) {
+      return (day == today ? line_look.today : usual) * kWhite.WithAlpha(opacity);
+    };
 
     const DateTime date = ValueToDate(day);
     Vec2 point(plot.x + x, plot.y - look.label_gap);
@@ -161,11 +167,13 @@ std::vector<Vec2> LineChart::PlacesInView(std::span<const Point> points, Vec2 pl
 render::Sprite LineChart::PaintLines(Vec2 plot_size, Vec2 sheet_size) const {
   std::vector<std::vector<Vec2>> lines;
   for (const auto& [name, points] : categories_) lines.push_back(PlacesInView(points, plot_size));
-  return render::Sprite::Vector(sheet_size, [lines, plot_size, sheet_size, look = line_look](render::Painter& painter) {
-    painter.Save().Translate((sheet_size - plot_size) / 2.f);
-    for (const std::vector<Vec2>& line : lines) PaintLine(painter, line, plot_size.y, look);
-    FadeSides(painter.Restore(), sheet_size);
-  });
+  return render::Sprite::Vector(sheet_size,
+                                [lines, plot_size, sheet_size, look = line_look](render::Painter& painter) {
+                                  painter.Save().Translate((sheet_size - plot_size) / 2.f);
+                                  for (const std::vector<Vec2>& line : lines)
+                                    PaintLine(painter, line, plot_size.y, look);
+                                  FadeSides(painter.Restore(), sheet_size);
+                                });
 }
 
 }  // namespace resonel

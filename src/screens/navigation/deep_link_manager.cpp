@@ -31,8 +31,8 @@ std::string Unescape(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char* digits = text.data() + i + 1;
     unsigned char byte = 0;
-    const bool escape =
-        text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2;
+    const bool escape = text[i] == '%' && i + 2 < text.size() &&
+                        std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2;
     plain += escape ? static_cast<char>(byte) : text[i];
     if (escape) i += 2;
   }

@@ -16,7 +16,8 @@ PlayerStats* FindStats() {
 
 void RecordSignUp(PlayerStats& stats, eOnboardingState state) {
   stats.OnboardingHistoryStateAdd(state, /*duration=*/static_cast<int>(static_cast<float>(Time::Real())),
-                                  /*allowUpdateIfOnboardingFinished=*/true, /*allowUpdateIfStateExists=*/true);
+                                  /*allowUpdateIfOnboardingFinished=*/true,
+                                  /*allowUpdateIfStateExists=*/true);
   AnalyticsManager::Instance->UpdateUser();
 }
 
@@ -52,7 +53,8 @@ void OnboardingManager::RecordInteraction(eOnboardingState state, const std::str
   const int seconds = GlobalProperties::RealtimeSinceAppStartInt() - _realtimeSinceAppStartWhenSceneStart;
   stats->OnboardingHistoryStateAdd(state, AnalyticsParameterNames::caller_name, actionName,
                                    AnalyticsParameterNames::time_since_scene_start, seconds,
-                                   /*allowUpdateIfOnboardingFinished=*/false, /*allowUpdateIfStateExists=*/false);
+                                   /*allowUpdateIfOnboardingFinished=*/false,
+                                   /*allowUpdateIfStateExists=*/false);
 }
 
 void OnboardingManager::OnSignUpAnonymous() {

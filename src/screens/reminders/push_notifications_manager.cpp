@@ -73,7 +73,8 @@ void PushNotificationsManager::SendAndroid() {
 void PushNotificationsManager::SendNotification(const std::string& title, const std::string& body,
                                                 DateTime deliveryTime, std::optional<int> /*badge*/,
                                                 bool /*reschedule*/, const std::string& channelId,
-                                                const std::string& smallIcon, const std::string& largeIcon) const {
+                                                const std::string& smallIcon,
+                                                const std::string& largeIcon) const {
   if (Platform) Platform->Schedule({title, body, smallIcon, largeIcon, deliveryTime}, channelId);
 }
 

@@ -13,7 +13,9 @@ void MarkMessagingChanged() {
   GameState::Instance->PlayerData->oTimeStampUpdate();
 }
 
-void SaveRecordLocally() { CloudManager::Instance->SavePlayerDataLocalSerialized(*GameState::Instance->PlayerData); }
+void SaveRecordLocally() {
+  CloudManager::Instance->SavePlayerDataLocalSerialized(*GameState::Instance->PlayerData);
+}
 
 void ReplanNotifications() {
   if (PushNotificationsManager::Instance) PushNotificationsManager::Instance->ResetMessagesToDevice();

@@ -48,7 +48,8 @@ std::vector<DateTime> GetWeekdays(Rows rows, int numberIncomingWeeks) {
 DateTime GetClosestDateTime(Rows rows, const DateTime& closestToDateTime) {
   const std::vector<DateTime> occurrences = GetWeekdays(rows);
   if (occurrences.empty()) return DateTime::Min();
-  return std::ranges::min(occurrences, {}, [&](const DateTime& time) { return abs(time - closestToDateTime); });
+  return std::ranges::min(occurrences, {},
+                          [&](const DateTime& time) { return abs(time - closestToDateTime); });
 }
 
 bool OnOrOff(const std::vector<bool>& toggles) { return std::ranges::count(toggles, false) > 0; }

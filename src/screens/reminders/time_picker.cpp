@@ -22,9 +22,13 @@ void TimePicker::Open(const DateTime& initial, Callback on_change, Callback on_c
   window->FadeTo(1, kFadeSeconds);
 }
 
-void TimePicker::PickHour(int hour) { Pick(std::chrono::hours(hour) + std::chrono::minutes(picked_.Minute())); }
+void TimePicker::PickHour(int hour) {
+  Pick(std::chrono::hours(hour) + std::chrono::minutes(picked_.Minute()));
+}
 
-void TimePicker::PickMinute(int minute) { Pick(std::chrono::hours(picked_.Hour()) + std::chrono::minutes(minute)); }
+void TimePicker::PickMinute(int minute) {
+  Pick(std::chrono::hours(picked_.Hour()) + std::chrono::minutes(minute));
+}
 
 void TimePicker::Shift(std::chrono::minutes step) { Pick((picked_.TimeOfDay() + step + kDay) % kDay); }
 
@@ -37,7 +41,8 @@ void TimePicker::Pick(TimeSpan time_of_day) {
 void TimePicker::Show() {
   display->SetText(picked_.Format("HH:mm"));
   for (int hour = 0; const auto& choice : hours) choice->SetOnSilently(hour++ == picked_.Hour());
-  for (int step = 0; const auto& choice : minutes) choice->SetOnSilently(step++ * kMinuteStep == picked_.Minute());
+  for (int step = 0; const auto& choice : minutes)
+    choice->SetOnSilently(step++ * kMinuteStep == picked_.Minute());
 }
 
 void TimePicker::Close() {

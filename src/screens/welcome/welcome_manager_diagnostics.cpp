@@ -40,7 +40,8 @@ void WelcomeManager::TestAddHR() { CloudManager::Instance->TestIncreasePlayerDat
 void WelcomeManager::TestSaveData() { CloudManager::Instance->SaveData(); }
 
 void WelcomeManager::TestUpdateTS() {
-  const int64_t stamp = DateTimeExtensions::ToUnixTimeMilliSeconds(DateTime::Parse("11/02/2020 20:00:00").value());
+  const int64_t stamp =
+      DateTimeExtensions::ToUnixTimeMilliSeconds(DateTime::Parse("11/02/2020 20:00:00").value());
   CloudManager::Instance->UpdateChildData("/hi/TS/", stamp, /*possibleOffline=*/false);
 }
 

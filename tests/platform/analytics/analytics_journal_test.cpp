@@ -31,8 +31,9 @@ TEST_F(AnalyticsJournalTest, WritesEveryFormOfValueInOrderOnOneLine) {
                   {"int", 7},
                   {"decimal", 3.27},
                   {"list", std::vector<std::string>{"1", "4"}}}});
-  EXPECT_THAT(Lines(), ElementsAre(R"({"time":1777885200000,"type":"event","name":"Mixed","items":)"
-                                   R"({"text":"a\n\"ü\"�","none":null,"int":7,"decimal":3.27,"list":["1","4"]}})"));
+  EXPECT_THAT(Lines(),
+              ElementsAre(R"({"time":1777885200000,"type":"event","name":"Mixed","items":)"
+                          R"({"text":"a\n\"ü\"�","none":null,"int":7,"decimal":3.27,"list":["1","4"]}})"));
 }
 
 TEST_F(AnalyticsJournalTest, NotesTheUserAndEachStayInTheForeground) {
@@ -47,10 +48,10 @@ TEST_F(AnalyticsJournalTest, NotesTheUserAndEachStayInTheForeground) {
     journal.OnAppPause(true);
     journal.OnAppPause(false);
   }
-  EXPECT_THAT(Lines(), ElementsAre(HasSubstr(R"("type":"user_id","value":"u1")"), HasSubstr("session_start"),
-                                   HasSubstr(R"("name":"onboarding_finished","value":true)"),
-                                   HasSubstr(R"("items":{})"), HasSubstr("session_end"),
-                                   HasSubstr("session_start")));
+  EXPECT_THAT(Lines(),
+              ElementsAre(HasSubstr(R"("type":"user_id","value":"u1")"), HasSubstr("session_start"),
+                          HasSubstr(R"("name":"onboarding_finished","value":true)"),
+                          HasSubstr(R"("items":{})"), HasSubstr("session_end"), HasSubstr("session_start")));
 }
 
 TEST_F(AnalyticsJournalTest, KeepsTheNewestLinesWithinItsLimitAcrossRuns) {
@@ -60,7 +61,8 @@ TEST_F(AnalyticsJournalTest, KeepsTheNewestLinesWithinItsLimitAcrossRuns) {
     for (int i = 0; i < 5; ++i) journal.LogEvent({"Step", {{"n", run * 5 + i}}});
     journal.LogEvent({"Huge", {{"text", std::string(kLimit, 'x')}}});
   }
-  for (const auto& file : std::filesystem::directory_iterator(folder.path())) EXPECT_LE(file.file_size(), kLimit);
+  for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_LE(file.file_size(), kLimit);
   std::vector<std::string> kept = Lines(".old");
   std::ranges::copy(Lines(), std::back_inserter(kept));
   ASSERT_GT(kept.size(), 10u);

@@ -42,7 +42,8 @@ class SystemdTimerTest : public testing::Test {
 TEST_F(SystemdTimerTest, InstallsWeeklyTimesOnceAndRemovesThemInALaterRun) {
   SystemdTimer timer = Timer("/data");
   timer.Set({sunday, monday, monday});
-  EXPECT_THAT(Unit(".timer"), HasSubstr("]\nOnCalendar=Mon *-*-* 08:00:00\nOnCalendar=Sun *-*-* 20:30:00\nAcc"));
+  EXPECT_THAT(Unit(".timer"),
+              HasSubstr("]\nOnCalendar=Mon *-*-* 08:00:00\nOnCalendar=Sun *-*-* 20:30:00\nAcc"));
   EXPECT_THAT(commands, ElementsAre("systemctl --user show-environment", "systemctl --user daemon-reload",
                                     MatchesRegex("systemctl --user enable resonel-reminders-\\w+\\.timer"),
                                     HasSubstr("restart")));

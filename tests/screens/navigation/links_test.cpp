@@ -24,7 +24,8 @@ TEST(DeepLinks, ReadsTheQueryAndSkipsWhatIsNoPair) {
       {"resonel://open#?event=health", {}},
   };
   LogCapture log;
-  for (const auto& [url, parameters] : cases) EXPECT_EQ(DeepLinkManager::ExtractParameters(url), parameters) << url;
+  for (const auto& [url, parameters] : cases)
+    EXPECT_EQ(DeepLinkManager::ExtractParameters(url), parameters) << url;
   EXPECT_THAT(log.errors, IsEmpty());
 
   EXPECT_THAT(DeepLinkManager::ExtractParameters("open?event=a:b"), IsEmpty());

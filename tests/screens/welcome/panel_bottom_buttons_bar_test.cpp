@@ -76,7 +76,8 @@ TEST_F(RateUs, OnlyAnAcceptedPromptWithANetworkOpensTheStore) {
   app->SetNetwork(true);
   WaitFor("DialogOk");
   Press("DialogOk");
-  EXPECT_THAT(app->device().opened, ElementsAre("https://store.resonel.example/store/apps/details?id=example.resonel.app"));
+  EXPECT_THAT(app->device().opened,
+              ElementsAre("https://store.resonel.example/store/apps/details?id=example.resonel.app"));
   EXPECT_TRUE(Stats().IsReviewSubmitedProbably);
 }
 
