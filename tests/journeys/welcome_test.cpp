@@ -55,6 +55,7 @@ TEST_F(WelcomeJourney, AReturningUserIsGreetedOnlyWithACustomMessage) {
   EXPECT_TRUE(ShowsTodaysQuote());
 
   app->SetRemoteConfig("custom_message", "{'active':'true','value':'A quiet new year','user_type':'all'}");
+  options.now += std::chrono::days(1);  // a release build keeps the fetched configuration for a while
   Start();
   app->Wait(1);
   EXPECT_THAT(app->Texts(), ElementsAre("WELCOME", "A quiet new year", "Continue"));
