@@ -28,14 +28,16 @@ constexpr double kMostMegabytes = 200;
 constexpr double kLeastShareOfPgbench = 0.5;
 constexpr double kMostDelayMs = 50;
 
-// The statement that the backend makes of SessionWrite, for an account of each client's own.
+// The statement that the backend makes of SessionWrite. {user} is a node of each client's own, and {record} a
+// new history record in it.
 constexpr const char* kPgbenchScript = R"(
 \set n random(1, 1000000000000)
-SELECT write_as_user(ARRAY[u || '/hi/HR/' || n, u || '/hi/TS', u || '/TS'], ARRAY['users', u, u || '/hi', u || '/hi/HR'],
-  ARRAY[u || '/hi/HR/' || n || '/TS', u || '/hi/HR/' || n || '/L', u || '/hi/HR/' || n || '/T', u || '/hi/TS', u || '/TS'],
-  ARRAY['1777885200000', '600', '0', '', ''], concat_ws(chr(10), u || '/hi/HR/' || n, u || '/hi/TS', u || '/TS'),
-  0, 'pgbench' || c, (n % 32)::integer, n::text)
-FROM (SELECT c, n, 'users/pgbench' || c AS u FROM (VALUES (CAST(:client_id AS integer), CAST(:n AS bigint))) AS v (c, n)) AS w;
+\set slot :n % 32
+CALL write_as_user(ARRAY[{record}, {user} || '/hi/TS', {user} || '/TS'],
+  ARRAY['users', {user}, {user} || '/hi', {user} || '/hi/HR'],
+  ARRAY[{record} || '/TS', {record} || '/L', {record} || '/T', {user} || '/hi/TS', {user} || '/TS'],
+  ARRAY['1777885200000', '600', '0', '', ''], concat_ws(chr(10), {record}, {user} || '/hi/TS', {user} || '/TS'),
+  0, 'pgbench' || :client_id, :slot, :n);
 )";
 constexpr const char* kPgbenchAccounts = R"(
   INSERT INTO accounts SELECT 'pgbench' || c, 'pgbench', c, '', '', 0, 0 FROM generate_series(0, 99) AS c;
@@ -96,7 +98,9 @@ double WritesPerSecond(std::deque<WireDevice>& devices, Seconds span) {
 
 double PgbenchPerSecond(const PrivatePostgres& postgres, Seconds span) {
   const TemporaryFolder folder;
-  std::ofstream(folder.path() / "script") << kPgbenchScript;
+  std::ofstream(folder.path() / "script")
+      << fmt::format(kPgbenchScript, fmt::arg("user", "'users/pgbench' || :client_id"),
+                     fmt::arg("record", "'users/pgbench' || :client_id || '/hi/HR/' || :n"));
   const platform::ProcessResult result = platform::RunProcess(
       {PrivatePostgres::Program("pgbench"), "--no-vacuum", "--protocol=prepared", "--jobs=4",
        fmt::format("--client={}", kWriters), fmt::format("--time={:.0f}", span.count()), "--file",
@@ -168,7 +172,7 @@ bool Report(bool met, const std::string& line) {
 }
 
 bool Measure(int device_count, Seconds span) {
-  const PrivatePostgres postgres;
+  const PrivatePostgres postgres(PrivatePostgres::Disk::Flushed);
   const ServerProcess first(postgres.address()), second(postgres.address());
   platform::RunProcess({PrivatePostgres::Program("psql"), "--command", kPgbenchAccounts, postgres.address()});
 

@@ -17,6 +17,8 @@ using platform::Json;
 
 constexpr size_t kLongestWriteId = 64;
 
+}  // namespace
+
 Receipt ReceiptOf(const Json& request) {
   const int64_t slot = request["slot"].AsInt();
   const std::string& id = request["write_id"].AsString();
@@ -27,8 +29,6 @@ Receipt ReceiptOf(const Json& request) {
   }
   return {HashOfToken(request["token"].AsString()), static_cast<int>(slot), id};
 }
-
-}  // namespace
 
 void Connection::Receive(std::string_view text) {
   const auto request = text.size() <= platform::kLargestRequest ? Json::TryParse(text) : std::nullopt;
@@ -69,16 +69,12 @@ Json Connection::SignIn(const Json& request) {
 }
 
 Json Connection::DeleteAccount(const Json& request) {
-  CheckWritesAllowed();
   service_.DeleteAccount(UserOf(request));
   token_.clear();
   return nullptr;
 }
 
 Json Connection::Write(const Json& request) {
-  // A write that is sent again because its answer was lost has happened, and must not pass for refused.
-  if (peer_.RefusesWrites() && service_.HasReceipt(ReceiptOf(request))) return nullptr;
-  CheckWritesAllowed();
   const std::string& user_id = UserOf(request);
   service_.Write(user_id, ReceiptOf(request), request["changes"]);
   return nullptr;
@@ -140,10 +136,6 @@ const std::string& Connection::ReadablePath(const Json& request) {
   // Asked afresh: to the device of a deleted account, a missing node would look like a new user's.
   BackendService::CheckOwner(service_.Authenticate(platform::TextOf(request, "token")), path);
   return path;
-}
-
-void Connection::CheckWritesAllowed() const {
-  if (peer_.RefusesWrites()) throw BackendError(BackendErrorCode::Denied, "The backend takes no writes now.");
 }
 
 void Connection::Arm(Alarm& alarm, const std::string& path, std::function<void()> step) {

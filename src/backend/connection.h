@@ -21,8 +21,6 @@ class Connection : public Trackable {
     virtual void HangUp() = 0;
     // Called on any thread. Runs the action later, in turn with Receive, unless the connection has ended.
     virtual void Schedule(std::function<void()> action) = 0;
-    // Lets tests see how the app copes with a refusal.
-    virtual bool RefusesWrites() const { return false; }
 
    protected:
     ~Peer() = default;
@@ -60,7 +58,6 @@ class Connection : public Trackable {
 
   const std::string& UserOf(const Json& request);
   const std::string& ReadablePath(const Json& request);
-  void CheckWritesAllowed() const;
   void Arm(Alarm& alarm, const std::string& path, std::function<void()> step);
   void Refresh(int64_t listener_number);
   void DeliverPushMessages();
@@ -75,5 +72,8 @@ class Connection : public Trackable {
   std::map<int64_t, Listener> listeners_;
   Alarm push_alarm_;
 };
+
+// Of a "write" request. Throws for a malformed one.
+Receipt ReceiptOf(const platform::Json& request);
 
 }  // namespace resonel::backend

@@ -35,14 +35,18 @@ BackendService& EmbeddedBackend::service() {
   return service_.emplace(std::make_shared<SqliteStore>(file), std::move(surroundings));
 }
 
-void EmbeddedBackend::SetReachable(bool reachable) {
-  if (std::exchange(reachable_, reachable) == reachable) return;
-  reachable ? Connect() : Disconnect();
-}
-
 void EmbeddedBackend::Start(Receiver& receiver) {
   receiver_ = receiver;
-  if (reachable_) Connect();
+  Connect();
+}
+
+void EmbeddedBackend::Stop() {
+  ++generation_;
+  connected_ = hung_up_ = false;
+  connect_at_.reset();
+  connection_.reset();
+  scheduled_.clear();
+  answers_.clear();
 }
 
 void EmbeddedBackend::Send(std::string text) {
@@ -59,39 +63,25 @@ void EmbeddedBackend::Send(std::string text) {
 
 void EmbeddedBackend::OnInput() {
   RunScheduled();
-  while (!answers_.empty() && answers_.front().frame < Time::Frame() &&
-         answers_.front().made_at + latency_ <= Time::Real()) {
+  while (!answers_.empty() && answers_.front().frame < Time::Frame()) {
     Post([this, text = std::move(answers_.front().text)] { receiver_->OnMessage(text); });
     answers_.pop_front();
   }
   if (hung_up_) {
-    Disconnect();
+    Stop();
+    Post([this] { receiver_->OnDisconnected(); });
     connect_at_ = Time::Real() + kRetrySeconds;
   }
   if (connect_at_ && *connect_at_ <= Time::Real()) Connect();
 }
 
-void EmbeddedBackend::Deliver(std::string text) {
-  answers_.push_back({std::move(text), Time::Real(), Time::Frame()});
-}
+void EmbeddedBackend::Deliver(std::string text) { answers_.push_back({std::move(text), Time::Frame()}); }
 
 void EmbeddedBackend::Connect() {
   connect_at_.reset();
   Post([this] {
     connected_ = true;
     receiver_->OnConnected();
-  });
-}
-
-void EmbeddedBackend::Disconnect() {
-  ++generation_;
-  connected_ = hung_up_ = false;
-  connect_at_.reset();
-  connection_.reset();
-  scheduled_.clear();
-  answers_.clear();
-  Engine::Current().mailbox()->Post([receiver = receiver_] {
-    if (receiver) receiver->OnDisconnected();
   });
 }
 

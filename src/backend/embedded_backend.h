@@ -22,24 +22,17 @@ class EmbeddedBackend final : public platform::Transport, public System, private
   // Opens the store at its first use, and throws when that fails.
   BackendService& service();
 
-  // ---- For tests
-
-  void SetReachable(bool reachable);
-  void SetLatency(double seconds) { latency_ = seconds; }
-  void SetRefusingWrites(bool refusing) { refusing_writes_ = refusing; }
-  // Ids and tokens follow from this number and the store, in place of the system's random source.
+  // For tests: ids and tokens follow from this number and the store, in place of the random source.
   void MakeRepeatable(uint64_t seed) { seed_ = seed; }
 
-  // ---- As a transport
-
   void Start(Receiver& receiver) override;
-  bool Reachable() const override { return reachable_; }
+  void Stop() override;
+  bool Reachable() const override { return true; }
   void Send(std::string text) override;
 
  private:
   struct Answer {
     std::string text;
-    double made_at;
     uint64_t frame;
   };
 
@@ -48,10 +41,8 @@ class EmbeddedBackend final : public platform::Transport, public System, private
   void Deliver(std::string text) override;
   void HangUp() override { hung_up_ = true; }
   void Schedule(std::function<void()> action) override { scheduled_.push_back(std::move(action)); }
-  bool RefusesWrites() const override { return refusing_writes_; }
 
   void Connect();
-  void Disconnect();
   void RunScheduled();
   // Through the mailbox, unless the connection has changed by then.
   void Post(std::function<void()> action);
@@ -67,10 +58,6 @@ class EmbeddedBackend final : public platform::Transport, public System, private
   std::optional<double> connect_at_;
   bool connected_ = false;
   bool hung_up_ = false;
-
-  bool reachable_ = true;
-  bool refusing_writes_ = false;
-  double latency_ = 0;
   std::optional<uint64_t> seed_;
 };
 

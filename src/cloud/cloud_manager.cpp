@@ -6,11 +6,11 @@
 #include "cloud/cloud_bootstrap.h"
 #include "cloud/delivery_ledger.h"
 #include "cloud/sync_manager.h"
+#include "core/helpers/network.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "platform/backend/backend.h"
-#include "platform/system/device.h"
 
 namespace resonel {
 namespace {
@@ -18,8 +18,6 @@ namespace {
 namespace report = ReportEvent::DeveloperEvents;
 
 constexpr char kNoProvider[] = "Unsigned";
-
-bool Online() { return Service<platform::Device>().Online(); }
 
 void LogUser(const CloudManager::MaybeUser& user) {
   Log::Info("CloudManager/Initialize CurrentUser [{}]", user ? user->id : "");
@@ -114,10 +112,10 @@ Task<CloudManager::MaybeUser> CloudManager::RunInitialization(bool firstSignIn, 
   _auth = &Service<platform::Auth>();
   if (bootstrap && !bootstrap.Completed()) ReportBootstrapFailure(bootstrap);
   LogUser(CurrentUser());
-  LoadAphorismAsync(!Online());
+  LoadAphorismAsync(Offline());
 
   // A fresh install that has kept its sign-in could show nothing of that account without the network.
-  if (!hasLocalRecord && CurrentUser() && !Online()) {
+  if (!hasLocalRecord && CurrentUser() && Offline()) {
     _auth->SignOut();
     LogUser(CurrentUser());
   }

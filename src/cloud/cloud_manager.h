@@ -298,7 +298,7 @@ class CloudManager : public Component {
   Record _InitialPlayerDataFromServer;
   bool _InitialPlayerDataFromServerRead = false;
   int _counterForUserData = 0;
-  bool server_answered_ = false;
+  bool server_answered_ = false;  // in the latest probe, or in the timestamp probe that it builds on
   RoutineHandle existence_check_;
 
   std::shared_ptr<DeliveryLedger> ledger_;  // a new one for each Initialize

@@ -4,11 +4,11 @@
 #include "cloud/delivery_ledger.h"
 #include "cloud/record_merge.h"
 #include "core/helpers/global_properties.h"
+#include "core/helpers/network.h"
 #include "core/helpers/waits.h"
 #include "core/record/json_form.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
-#include "platform/system/device.h"
 
 namespace resonel {
 namespace {
@@ -24,8 +24,6 @@ constexpr auto kFirstEventInterval = 50ms;
 constexpr auto kServerEventInterval = 25ms;
 constexpr int kProbeWaits = 30;
 constexpr int kProbeWaitsOffline = 10;
-
-bool Offline() { return !Service<platform::Device>().Online(); }
 
 int ProbeWaits(bool probablyOffline) {
   if (!probablyOffline) return kProbeWaits;
@@ -54,8 +52,9 @@ Task<bool> CloudManager::InitializeCustomSync(bool firstSignIn, bool wasAnonymou
   const Task<TimeStampProperties> probe = LoadTSFromServerManaged(Offline());
   const TimeStampProperties tsp = co_await probe;
 
-  // Silence is not "there is no record": uploading now could bury the one that is there.
-  if (!tsp.LoadPerformed) {
+  // Silence is not "there is no record": uploading now could bury the one that is there. Nor can the cache
+  // tell, without the network, what another device has written since.
+  if (!tsp.LoadPerformed || (!tsp.CanConfirmServerSideOrigin && Offline())) {
     Trace("InitializeCustomSync no answer from the server. The next start reconciles");
     IsDataOrSyncFailure = true;
     co_return true;
@@ -194,7 +193,7 @@ Task<bool> CloudManager::LoadPlayerDataFromServerManaged(bool probablyOffline) {
   _InitialPlayerDataFromServer = nullptr;
   _InitialPlayerDataFromServerRead = false;
   _counterForUserData = 0;
-  server_answered_ = false;
+  const bool stamp_confirmed = std::exchange(server_answered_, false);
   const int waits = ProbeWaits(probablyOffline);
   const double start = Time::Real();
 
@@ -206,7 +205,9 @@ Task<bool> CloudManager::LoadPlayerDataFromServerManaged(bool probablyOffline) {
   co_await answer;
 
   node.StopListening(*this, &CloudManager::HandleValueChanged);
-  const bool result = _InitialPlayerDataFromServer != nullptr;
+  // A cached record goes when its stamp changes, so it serves if the server has confirmed that.
+  server_answered_ |= stamp_confirmed;
+  const bool result = _InitialPlayerDataFromServer && server_answered_;
   const int elapsed_ms = static_cast<int>((Time::Real() - start) * 1000);
   Log::Write(result ? LogLevel::Info : LogLevel::Error,
              fmt::format("CloudManager/LoadPlayerDataFromServerManaged result [{}], read [{}], events [{}], "

@@ -2,9 +2,8 @@
 #include "cloud/cloud_manager.h"
 #include "cloud/delivery_ledger.h"
 #include "cloud/record_merge.h"
+#include "core/helpers/network.h"
 #include "engine/base/log.h"
-#include "engine/scene/engine.h"
-#include "platform/system/device.h"
 
 namespace resonel {
 namespace {
@@ -55,16 +54,14 @@ Task<bool> CloudManager::SolveAnyDataConflictsOnLocalDataExist(Record playerData
 }
 
 // Matching stamps do not prove matching records: another device may have written within the tolerance, or
-// while this one was listening, and a write of ours may have been refused after the app had gone.
+// while this one was listening, the stamp may be the cache's, and a write of ours may have been refused after
+// the app had gone.
 Task<bool> CloudManager::VerifyUpToDate(Record playerDataLocal, TimeStampProperties tsp) {
-  Record server;
-  if (tsp.CanConfirmServerSideOrigin || playerDataLocal->history.lTimeStamp() == 0) {
-    const Task<Record> read = GetPlayerDataFromServerManaged(!Service<platform::Device>().Online());
-    server = co_await read;
-    if (!server) co_return false;
-  }
+  const Task<Record> read = GetPlayerDataFromServerManaged(Offline());
+  const Record server = co_await read;
+  if (!server) co_return false;
 
-  if (server && record_merge::HasNews(*server, *playerDataLocal)) {
+  if (record_merge::HasNews(*server, *playerDataLocal)) {
     playerDataLocal->playerStats.oTimeStampUpdate();  // or equal stamps would drop the local total
     const Task<std::optional<MergeOutcome>> merge = Merge(playerDataLocal, /*localIsOlder=*/true, tsp);
     const std::optional<MergeOutcome> outcome = co_await merge;
@@ -73,7 +70,7 @@ Task<bool> CloudManager::VerifyUpToDate(Record playerDataLocal, TimeStampPropert
 
   Log::Info("SolveAnyDataConflictsOnLocalDataExist the local record is up to date");
   LastPlayerDataObjectSavedLocaly = PlayerData::Clone(*playerDataLocal);
-  ledger_->CompareHistory(playerDataLocal->history, (server ? server : playerDataLocal)->history);
+  ledger_->CompareHistory(playerDataLocal->history, server->history);
   if (ledger_->HasUnsentHistory()) {
     playerDataLocal->history.oTimeStampUpdate();
     const Task<UpdateOutcome> upload = UpdateDataAsync(/*ifInitializedOnly=*/false, nullptr, false);

@@ -48,7 +48,7 @@ void ReportProviderFailure(const Task<platform::GoogleUser>& task) {
   try {
     task.Result();
   } catch (const platform::SignInError& error) {
-    Log::Warning("Google SignIn/OnAuthenticationFinished: {} {}", NameOf(error.status), error.what());
+    Log::Warning("Google SignIn/OnAuthenticationFinished: {} {}", EnumName(error.status), error.what());
     SendSignUpFailEvent(Google, error.what());
   } catch (const std::exception& error) {
     SendSignUpFailEvent(Google, error.what());

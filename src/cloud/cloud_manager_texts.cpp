@@ -25,6 +25,20 @@ Task<std::string> ReadText(platform::Reference node) {
   co_return snapshot.Exists() ? snapshot.value.AsString() : std::string();
 }
 
+// None for too few; throws for what is no list of texts.
+std::optional<GameState::Messages> ParseMessages(const std::string& json) {
+  if (json.empty()) Log::Warning("JsonConvert.DeserializeObject<Messages>(jsonRaw) is NULL!!");
+  const platform::Json texts = json.empty() ? platform::Json() : platform::Json::Parse(json);
+  if (texts.IsNull()) {
+    throw std::invalid_argument("JsonConvert.DeserializeObject<Messages>(jsonRaw) returns null. jsonRaw: " +
+                                json);
+  }
+  GameState::Messages messages{.lastUpdate = DateTime::UtcNow()};
+  for (const platform::Json& text : texts.AsArray()) messages.list.push_back({0, text.AsString()});
+  if (messages.list.size() < kFewestMessages) return std::nullopt;
+  return messages;
+}
+
 }  // namespace
 
 Task<> CloudManager::LoadAphorismAsync(bool probablyOffline) {
@@ -67,25 +81,24 @@ Task<std::string> CloudManager::ReadAphorism() {
 
 Task<std::optional<GameState::Messages>> CloudManager::LoadMessages() {
   if (!_referenceMessages) _referenceMessages = Service<platform::Database>().At("messages");
-  GameState::Messages messages;
-  try {
-    const Task<Snapshot> read = _referenceMessages.Read();
-    const Snapshot snapshot = co_await read;
-    if (snapshot.Exists()) {
-      for (const platform::Json& text : snapshot.value.AsArray())
-        messages.list.push_back({0, text.AsString()});
-    } else {
-      Log::Warning("No data fetched on database messages");
+  const Task<Snapshot> read = _referenceMessages.Read();
+  const TaskEnd end = read.Settled();
+  co_await end;
+
+  std::optional<GameState::Messages> messages;
+  if (!read.Completed()) {
+    Log::Error("LoadMessages Faulted message: {}", read.ErrorMessage());
+  } else if (!read.Result().Exists()) {
+    Log::Warning("No data fetched on database messages");
+  } else {
+    try {
+      messages = ParseMessages(read.Result().RawJson());
+    } catch (const std::exception& error) {
+      ReportJsonError(error.what());
+      co_return std::nullopt;
     }
-  } catch (const platform::JsonError& error) {
-    ReportJsonError(error.what());
-    co_return std::nullopt;
-  } catch (const std::exception& error) {
-    Log::Error("LoadMessages Faulted message: {}", error.what());
   }
   Log::Info("LoadMessages end");
-  if (messages.list.size() < kFewestMessages) co_return std::nullopt;
-  messages.lastUpdate = DateTime::UtcNow();
   co_return messages;
 }
 

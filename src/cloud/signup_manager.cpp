@@ -4,21 +4,18 @@
 #include "cloud/cloud_manager.h"
 #include "cloud/signup_host_panel.h"
 #include "core/blocks/profile.h"
+#include "core/helpers/network.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
-#include "platform/system/device.h"
 #include "screens/navigation/screen_manager.h"
 #include "screens/widgets/panel_modal_popup.h"
 #include "sessions/audio/sound_manager.h"
 
 namespace resonel {
 namespace {
-
-bool Offline() { return !Service<platform::Device>().Online(); }
 
 const PlayerStats& Stats() { return GameState::Instance->PlayerData->playerStats; }
 

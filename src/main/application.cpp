@@ -2,7 +2,6 @@
 
 #include "cloud/cloud_bootstrap.h"
 #include "content/scenes.h"
-#include "main/backend_wiring.h"
 #include "platform/analytics/analytics_journal.h"
 #include "platform/calendar/time_zone.h"
 #include "platform/files/disk_file_system.h"
@@ -16,7 +15,7 @@
 namespace resonel {
 
 void ProvideServices(Engine& engine, const Configuration& configuration,
-                     std::shared_ptr<platform::Device> device) {
+                     std::shared_ptr<platform::Device> device, const TransportWrapper& wrap_transport) {
   device->app_version = RESONEL_VERSION;
   device->data_folder = configuration.data_folder;
   device->settings = configuration.app;
@@ -27,7 +26,7 @@ void ProvideServices(Engine& engine, const Configuration& configuration,
   engine.Provide(std::make_shared<platform::Settings>(files, device->data_folder / "settings.json"));
   engine.Provide<platform::StoreReview>(std::make_shared<platform::DesktopStoreReview>());
   engine.Provide<platform::Http>(std::make_shared<platform::ThreadedHttp>());
-  ProvideBackend(engine, configuration, *device);
+  ProvideBackend(engine, configuration, *device, wrap_transport);
   engine.Provide(std::make_shared<platform::OnlineServices>());
   engine.Provide(std::make_shared<platform::SystemBars>());
   engine.Provide(std::make_shared<platform::TextResources>(platform::TextResources::OfThisProgram()));

@@ -36,7 +36,9 @@ auto Owned(T* object, void (*release)(T*)) {
   return std::unique_ptr<T, void (*)(T*)>(object, release);
 }
 
-const unsigned char* BytesOf(const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* BytesOf(const std::string& text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 // Null when it makes no sense.
 EVP_PKEY* NewRsaKey(const Json& web_key) try {
@@ -76,7 +78,8 @@ Identity IdTokenVerifier::Verify(const platform::Credential& credential) {
           "This backend does not take that provider's credentials.");
   const std::optional<platform::IdToken> token = platform::IdToken::Parse(credential.id_token);
   Require(token.has_value(), "That is no ID token.");
-  Require(token->header["alg"] == "RS256" && !token->header.Find("crit"), "The ID token is not signed with RS256.");
+  Require(token->header["alg"] == "RS256" && !token->header.Find("crit"),
+          "The ID token is not signed with RS256.");
   Require(SignatureHolds(*token, KeyFor(token->header["kid"])), "The ID token's signature does not hold.");
 
   const Json& claims = token->claims;
@@ -88,7 +91,8 @@ void IdTokenVerifier::CheckClaims(const Json& claims) const {
   const double now = std::chrono::duration<double>(time_.Utc().time_since_epoch()).count();
   const Json &audience = claims["aud"], &expiry = claims["exp"], &start = claims["nbf"];
   Require(claims["iss"] == issuer_, "The ID token is of another issuer.");
-  Require(audience == client_id_ || audience == Json::Array{client_id_}, "The ID token is for another client.");
+  Require(audience == client_id_ || audience == Json::Array{client_id_},
+          "The ID token is for another client.");
   Require(expiry.IsNumber() && now < expiry.AsDouble(), "The ID token has expired.");
   Require(!start.IsNumber() || start.AsDouble() <= now + kStartSkewSeconds, "The ID token is not valid yet.");
   Require(!TextOf(claims, "sub").empty(), "The ID token names nobody.");
@@ -115,8 +119,10 @@ const Json* IdTokenVerifier::Find(const Json& key_id) const {
 void IdTokenVerifier::FetchKeys() {
   using platform::IssuerEndpoints;
   try {
-    const auto endpoints = IssuerEndpoints::From(platform::Fetch(IssuerEndpoints::RequestFor(issuer_)), issuer_);
-    keys_ = Json::Parse(platform::Fetch({.url = endpoints.keys, .timeout = kFetchTimeout}).body)["keys"].AsArray();
+    const auto endpoints =
+        IssuerEndpoints::From(platform::Fetch(IssuerEndpoints::RequestFor(issuer_)), issuer_);
+    keys_ = Json::Parse(platform::Fetch({.url = endpoints.keys, .timeout = kFetchTimeout}).body)["keys"]
+                .AsArray();
     fetched_at_ = time_.Steady();
   } catch (const std::runtime_error& error) {
     Log::Warning("Backend: cannot fetch the keys of [{}]: [{}]", issuer_, error.what());

@@ -22,7 +22,9 @@ constexpr const char* kSessionSettings = R"(
   SELECT set_config('synchronous_commit', 'on', false) WHERE current_setting('synchronous_commit') = 'off';
 )";
 
-[[noreturn]] void Fail(const PGconn* connection) { throw PostgresError(std::string(Trim(PQerrorMessage(connection)))); }
+[[noreturn]] void Fail(const PGconn* connection) {
+  throw PostgresError(std::string(Trim(PQerrorMessage(connection))));
+}
 
 Result Checked(PGresult* raw, const PGconn* connection) {
   Result result(raw, PQclear);
@@ -38,8 +40,8 @@ PGconn* Connect(const std::string& address) {
   PQconninfoFree(parsed);
 
   // The address overrides what stands before it. A database that has vanished is noticed within 30 s.
-  const char* keys[] = {"connect_timeout", "keepalives_idle", "keepalives_interval", "tcp_user_timeout",
-                        "application_name", "dbname", "client_encoding", nullptr};
+  const char* keys[] = {"connect_timeout",  "keepalives_idle", "keepalives_interval", "tcp_user_timeout",
+                        "application_name", "dbname",          "client_encoding",     nullptr};
   const char* values[] = {"5", "10", "5", "30000", "resonel-backend", address.c_str(), "UTF8", nullptr};
   return PQconnectdbParams(keys, values, /*expand_dbname=*/1);
 }
@@ -49,13 +51,17 @@ PGconn* Connect(const std::string& address) {
 PostgresConnection::PostgresConnection(const std::string& address) : connection_(Connect(address), PQfinish) {
   if (Lost()) Fail(connection_.get());
   PQsetErrorVerbosity(connection_.get(), PQERRORS_TERSE);  // the details would quote users' data
-  PQsetNoticeProcessor(connection_.get(), [](void*, const char*) {}, nullptr);
+  PQsetNoticeProcessor(
+      connection_.get(), [](void*, const char*) {}, nullptr);
   RunScript(kSessionSettings);
 }
 
-void PostgresConnection::RunScript(const char* sql) { Checked(PQexec(connection_.get(), sql), connection_.get()); }
+void PostgresConnection::RunScript(const char* sql) {
+  Checked(PQexec(connection_.get(), sql), connection_.get());
+}
 
-PostgresConnection::Rows PostgresConnection::Run(const char* sql, const std::vector<std::string>& parameters) {
+PostgresConnection::Rows PostgresConnection::Run(const char* sql,
+                                                 const std::vector<std::string>& parameters) {
   PGconn* connection = connection_.get();
   const std::string name = fmt::format("{}", fmt::ptr(sql));
   if (!prepared_.contains(sql)) {
@@ -65,9 +71,9 @@ PostgresConnection::Rows PostgresConnection::Run(const char* sql, const std::vec
 
   std::vector<const char*> values;
   for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
-  const Result result = Checked(
-      PQexecPrepared(connection, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0),
-      connection);
+  const Result result = Checked(PQexecPrepared(connection, name.c_str(), static_cast<int>(values.size()),
+                                               values.data(), nullptr, nullptr, 0),
+                                connection);
 
   Rows rows(PQntuples(result.get()));
   for (int row = 0; auto& fields : rows) {

@@ -14,8 +14,8 @@ struct PostgresError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// One connection to PostgreSQL, for one thread at a time. Everything throws PostgresError, whose message never
-// holds the address or its password.
+// One connection to PostgreSQL, for one thread at a time. Everything throws PostgresError, whose message
+// never holds the address or its password.
 class PostgresConnection {
  public:
   using Rows = std::vector<std::vector<std::string>>;

@@ -32,7 +32,7 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS leaves (path text COLLATE "C" PRIMARY KEY, json text NOT NULL);
 
   CREATE OR REPLACE FUNCTION apply_change(
-      replaced text[], branches text[], paths text[], jsons text[], notice text, server_time bigint)
+      replaced text[], branches text[], paths text[], jsons text[], server_time bigint)
   RETURNS void LANGUAGE plpgsql AS $$
   DECLARE top text;
   BEGIN
@@ -41,23 +41,25 @@ constexpr const char* kSchema = R"(
     END LOOP;
     DELETE FROM leaves WHERE path = ANY (branches);
     INSERT INTO leaves SELECT p, coalesce(nullif(j, ''), server_time::text) FROM unnest(paths, jsons) AS t (p, j);
-    PERFORM pg_notify('resonel_changes', notice);
   END $$;
 
   -- The lock on the account's row puts that user's writes in one order, whichever instance makes them.
-  CREATE OR REPLACE FUNCTION write_as_user(
+  -- The notice follows the commit: transactions that notify commit one by one, each with a flush of its own.
+  CREATE OR REPLACE PROCEDURE write_as_user(
       replaced text[], branches text[], paths text[], jsons text[], notice text, now_ms bigint,
-      token_hash text, receipt_slot integer, receipt_id text)
-  RETURNS boolean LANGUAGE plpgsql AS $$
+      token_hash text, receipt_slot integer, receipt_id text, INOUT token_known boolean DEFAULT NULL)
+  LANGUAGE plpgsql AS $$
   DECLARE server_time bigint;
   BEGIN
     UPDATE accounts SET stamp = greatest(stamp + 1, now_ms)
       WHERE id = (SELECT account FROM tokens WHERE hash = token_hash) RETURNING stamp INTO server_time;
-    IF NOT FOUND THEN RETURN false; END IF;
+    token_known := FOUND;
+    IF NOT token_known THEN RETURN; END IF;
     INSERT INTO receipts VALUES (token_hash, receipt_slot, receipt_id)
       ON CONFLICT (token, slot) DO UPDATE SET write_id = receipt_id WHERE receipts.write_id <> receipt_id;
-    IF FOUND THEN PERFORM apply_change(replaced, branches, paths, jsons, notice, server_time); END IF;
-    RETURN true;
+    IF FOUND THEN PERFORM apply_change(replaced, branches, paths, jsons, server_time); END IF;
+    COMMIT;
+    PERFORM pg_notify('resonel_changes', notice);
   END $$;
 
   CREATE OR REPLACE FUNCTION publish(
@@ -65,13 +67,15 @@ constexpr const char* kSchema = R"(
   RETURNS void LANGUAGE plpgsql AS $$
   BEGIN
     PERFORM pg_advisory_xact_lock(hashtext('resonel'));
-    PERFORM apply_change(replaced, branches, paths, jsons, notice, now_ms);
+    PERFORM apply_change(replaced, branches, paths, jsons, now_ms);
+    PERFORM pg_notify('resonel_changes', notice);
   END $$;
 
   CREATE OR REPLACE FUNCTION delete_account(user_id text, node text) RETURNS void LANGUAGE plpgsql AS $$
   BEGIN
     DELETE FROM accounts WHERE id = user_id;
-    PERFORM apply_change(ARRAY[node], '{}', '{}', '{}', node, 0);
+    PERFORM apply_change(ARRAY[node], '{}', '{}', '{}', 0);
+    PERFORM pg_notify('resonel_changes', node);
   END $$;
 )";
 
@@ -144,7 +148,7 @@ std::vector<Leaf> PostgresStore::Read(const std::string& path, size_t most_bytes
 bool PostgresStore::Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms) {
   std::vector<std::string> parameters = ParametersOf(change, now_ms);
   parameters.insert(parameters.end(), {receipt.token_hash, std::to_string(receipt.slot), receipt.write_id});
-  return Run("SELECT write_as_user($1, $2, $3, $4, $5, $6, $7, $8, $9)", parameters).at(0).at(0) == "t";
+  return Run("CALL write_as_user($1, $2, $3, $4, $5, $6, $7, $8, $9)", parameters).at(0).at(0) == "t";
 }
 
 bool PostgresStore::HasReceipt(const Receipt& receipt) {

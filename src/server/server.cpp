@@ -46,7 +46,8 @@ struct Site {
   bool closing = false;
 };
 
-// One device's WebSocket. All but the Peer's calls and the work of `connection_` happen on the network thread.
+// One device's WebSocket. All but the Peer's calls and the work of `connection_` happen on the network
+// thread.
 class Device final : public std::enable_shared_from_this<Device>, private Connection::Peer {
  public:
   Device(Site& site, beast::tcp_stream stream)
@@ -90,14 +91,16 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
     if (!open_) return End();
     writing_ = !unsent_.empty() || closing_;
     if (!unsent_.empty()) {
-      socket_.async_write(asio::buffer(unsent_.front()), [self = shared_from_this()](error_code error, size_t) {
-        if (error) return self->End();
-        self->unsent_bytes_ -= self->unsent_.front().size();
-        self->unsent_.pop_front();
-        self->WriteNext();
-      });
+      socket_.async_write(asio::buffer(unsent_.front()),
+                          [self = shared_from_this()](error_code error, size_t) {
+                            if (error) return self->End();
+                            self->unsent_bytes_ -= self->unsent_.front().size();
+                            self->unsent_.pop_front();
+                            self->WriteNext();
+                          });
     } else if (closing_) {
-      socket_.async_close(websocket::close_code::going_away, [self = shared_from_this()](error_code) { self->End(); });
+      socket_.async_close(websocket::close_code::going_away,
+                          [self = shared_from_this()](error_code) { self->End(); });
     }
   }
 
@@ -167,8 +170,10 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
 
  private:
   void Route() {
-    if (websocket::is_upgrade(request_)) return std::make_shared<Device>(site_, std::move(stream_))->Accept(request_);
-    if (request_.method() != http::verb::get || request_.target() != "/health") return Reply(http::status::not_found);
+    if (websocket::is_upgrade(request_))
+      return std::make_shared<Device>(site_, std::move(stream_))->Accept(request_);
+    if (request_.method() != http::verb::get || request_.target() != "/health")
+      return Reply(http::status::not_found);
 
     asio::post(site_.workers, [&site = site_, self = shared_from_this()]() mutable {
       const auto status = site.service.Healthy() ? http::status::ok : http::status::service_unavailable;

@@ -160,15 +160,28 @@ TEST_F(FirstRead, AVanishedCloudRecordIsUploadedAgain) {
   EXPECT_EQ(app().Cloud()["email"], kEmail);
 }
 
-TEST_F(FirstRead, OfflineTheCachedStampServesAndWritesWaitInTheOutbox) {
-  Open().SetNetwork(false);
-  Start();
-  EXPECT_THAT(initializations, ElementsAre(true));
-  EXPECT_LT(Time::Real(), 1.5);
-  const std::string own = Meditate(30);
-  app().SetNetwork(true);
-  app().Wait(1);
-  EXPECT_EQ(CloudHistory(), (Lengths{{key, 600}, {own, 30}}));
+TEST_F(FirstRead, ACachedStampIsNoLicenceToUploadOverAnotherDevicesMinutes) {
+  Lengths all{{key, 600}};
+  for (const bool offline : {true, false}) {
+    SCOPED_TRACE(offline ? "offline" : "slow");
+    Launch();
+    Open().SetNetwork(!offline);
+    app().SetLatency(5);
+    const int total = app().Node(node + "/ps/M").AsInt() + 900;
+    WriteElsewhere("ps/M", total);
+    Start();
+    EXPECT_THAT(initializations, ElementsAre(false));
+    if (offline) {
+      EXPECT_THAT(app().TakeErrors(), IsEmpty());
+    }
+
+    all[Meditate(30)] = 30;
+    app().SetNetwork(true);
+    app().Wait(12);
+    Relaunch();
+    EXPECT_EQ(app().Cloud()["ps"]["M"], total);
+    EXPECT_EQ(CloudHistory(), all);
+  }
 }
 
 TEST_F(FirstRead, ARememberedSignInWithoutARecordIsDroppedOffline) {

@@ -1,3 +1,5 @@
+#include "platform/backend/auth.h"
+#include "platform/backend/database.h"
 #include "screens/charts/graph_chart_meditation_log.h"
 #include "screens/charts/line_chart.h"
 #include "support/private_postgres.h"
@@ -52,6 +54,29 @@ TEST_F(HostedBackend, ASessionOnOneComputerAppearsInTheChartOfAnother) {
   for (const auto& day : log->chart->PointsOf(GraphChartMeditationLog::kCategory)) minutes += day.y;
   EXPECT_NEAR(minutes, 1, 0.1);
   EXPECT_THAT(app->TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(HostedBackend, OutagesAndRefusalsCanBeScriptedThereToo) {
+  SignInOnANewComputer(first);
+  const auto write = [](int seconds) {
+    return Service<platform::Database>()
+        .At("users/" + Service<platform::Auth>().CurrentUser()->id)
+        .Child("ps/M")
+        .Set(seconds);
+  };
+  app->SetNetwork(false);
+  const Task<> waiting = write(60);
+  app->Wait(0.2);
+  EXPECT_FALSE(app->device().Online());
+  EXPECT_EQ(app->Cloud()["ps"]["M"], 0);
+  app->SetNetwork(true);
+  app->WaitUntil([&] { return waiting.Completed(); });
+
+  app->SetRejecting(true);
+  const Task<> refused = write(120);
+  app->WaitUntil([&] { return refused.Finished(); });
+  EXPECT_EQ(refused.ErrorMessage(), "Permission denied.");
+  EXPECT_EQ(app->Cloud()["ps"]["M"], 60);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The server program, over real sockets.
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <future>
@@ -141,7 +142,10 @@ struct Ear : Trackable {
 
 TEST_F(Server, KillingAnInstanceOrTheDatabaseAmidWritesLosesNone) {
   PrivatePostgres postgres;
-  std::optional<ServerProcess> server(postgres.address());
+  // An address of this process's own, so that no other test takes the port while the server is away.
+  const std::string host = fmt::format("127.1.{}.{}", getpid() / 256 % 256, getpid() % 256);
+  std::optional<ServerProcess> server(std::in_place, postgres.address(), "https://issuer.invalid",
+                                      host + ":0");
   const std::string authority = server->authority();
   platform::ProvideBackendClient(engine, std::make_shared<platform::HostedTransport>(server->url()),
                                  server->url(), folder.path());

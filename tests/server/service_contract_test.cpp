@@ -186,10 +186,16 @@ TEST_P(ServiceContract, ServerTimeNeverGoesBackAndAWriteIsAppliedOnce) {
   EXPECT_EQ(device->Read("TS"), kStartMs);
   now -= 1h;
   Restart();
+  const Receipt receipt{HashOfToken(device->token), /*slot=*/0, "sent-twice"};
+  EXPECT_FALSE(store->HasReceipt(receipt));
   device->Write(stamps, "sent-twice");
+  EXPECT_TRUE(store->HasReceipt(receipt));
   EXPECT_EQ(device->Write(stamps, "sent-twice"), nullptr);
   EXPECT_EQ(device->Read("TS"), kStartMs + 1);
   EXPECT_EQ(device->Read("ps/TS"), kStartMs + 1);
+
+  device->Write(stamps, "next-in-that-slot");
+  EXPECT_FALSE(store->HasReceipt(receipt));
 }
 
 TEST_P(ServiceContract, ConcurrentWritesOfOneUserNeverMix) {
@@ -267,6 +273,7 @@ TEST_P(ServiceContract, RequestsAreBounded) {
   }
   EXPECT_EQ(device->Write(Json::Object{{"a", 1}}, std::string("\0", 1)), kInvalid);
   EXPECT_EQ(device->Ask(Json::Object{{"op", "read"}, {"path", 7}})["error"]["code"], kInvalid);
+  EXPECT_EQ(device->WriteAt(Json::Object()), kInvalid);
   EXPECT_EQ(device->Try("dance", "messages"), kInvalid);
 
   for (size_t listener = 0; listener < kMostListeners; ++listener) {

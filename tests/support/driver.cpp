@@ -4,6 +4,7 @@
 
 #include "content/scenes.h"
 #include "main/application.h"
+#include "support/scripted_network.h"
 
 namespace resonel {
 namespace {
@@ -22,7 +23,7 @@ Driver::Driver(DriverOptions options)
   engine_.display().size = options_.size;
   engine_.display().insets = options_.insets;
   device_->launch_link = options_.link;
-  ProvideServices(engine_, options_.configuration, device_);
+  ProvideServices(engine_, options_.configuration, device_, ScriptedNetwork::Around);
   PrepareBackend();
   WatchAnalytics();
   ProvideNotifications();

@@ -135,7 +135,8 @@ class Driver {
   void SetLatency(double seconds);
   void SetRejecting(bool on);
   // What the Google provider answers; without an address it is cancelled. Until then it shows its sheet.
-  // With a hosted backend the driver plays the browser, for an issuer that signs in without asking.
+  // With a hosted backend and a client id the driver plays the browser, for an issuer that signs in without
+  // asking. Without a client id the account is a local one, which a hosted backend refuses.
   void SetAccount(std::optional<std::string> email);
   // Gives the device an Apple authorization service (support/scripted_sign_in.h).
   ScriptedAppleSignIn& ScriptApple();

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "backend/embedded_backend.h"
 #include "platform/backend/auth.h"
 #include "platform/backend/client/auth_client.h"
@@ -5,11 +7,15 @@
 #include "platform/http/http.h"
 #include "platform/http/url.h"
 #include "support/driver.h"
+#include "support/scripted_network.h"
 #include "support/scripted_sign_in.h"
 #include "support/wire_device.h"
 
 namespace resonel {
 namespace {
+
+// A hosted backend gets this long for the app's last write, whose answer no frame may be there to see.
+constexpr std::chrono::milliseconds kTimeToCommit{500};
 
 backend::EmbeddedBackend& Embedded(Engine& engine) {
   auto* embedded = engine.Find<backend::EmbeddedBackend>();
@@ -41,14 +47,14 @@ void Driver::PrepareBackend() {
   if (!RealTime()) Embedded(engine_).MakeRepeatable(options_.seed);
 }
 
-void Driver::SetNetwork(bool on) { Embedded(engine_).SetReachable(on); }
+void Driver::SetNetwork(bool on) { Service<ScriptedNetwork>().SetReachable(on); }
 
-void Driver::SetLatency(double seconds) { Embedded(engine_).SetLatency(seconds); }
+void Driver::SetLatency(double seconds) { Service<ScriptedNetwork>().SetLatency(seconds); }
 
-void Driver::SetRejecting(bool on) { Embedded(engine_).SetRefusingWrites(on); }
+void Driver::SetRejecting(bool on) { Service<ScriptedNetwork>().SetRefusingWrites(on); }
 
 void Driver::SetAccount(std::optional<std::string> email) {
-  if (!RealTime()) {
+  if (!RealTime() || device_->settings.google_client_id.empty()) {
     Script<platform::GoogleSignIn, ScriptedGoogleSignIn>(engine_).email = std::move(email);
     return;
   }
@@ -71,6 +77,7 @@ platform::Json Driver::Cloud() {
   if (!RealTime()) return Node(platform::UserPath(user->id));
 
   // On a connection of its own, which needs no frames. Null while the backend is out of reach.
+  std::this_thread::sleep_until(Service<ScriptedNetwork>().last_write() + kTimeToCommit);
   try {
     WireDevice reader(options_.configuration.backend_url);
     reader.token = dynamic_cast<platform::AuthClient&>(Service<platform::Auth>()).token();

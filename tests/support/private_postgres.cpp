@@ -7,7 +7,7 @@ namespace resonel {
 
 namespace fs = std::filesystem;
 
-PrivatePostgres::PrivatePostgres() {
+PrivatePostgres::PrivatePostgres(Disk disk) : disk_(disk) {
   if (geteuid() == 0) {
     user_ = "nobody";
     const passwd* account = getpwnam(user_.c_str());
@@ -37,8 +37,13 @@ void PrivatePostgres::Crash() {
 }
 
 void PrivatePostgres::Start() {
-  const std::vector<std::string> command{Program("postgres"), "-D", folder_.path() / "data", "-k",
-                                         folder_.path(),      "-c", "listen_addresses="};
+  const std::vector<std::string> command{Program("postgres"),
+                                         "-D",
+                                         folder_.path() / "data",
+                                         "-k",
+                                         folder_.path(),
+                                         "--listen_addresses=",
+                                         disk_ == Disk::Flushed ? "--fsync=on" : "--fsync=off"};
   server_.emplace(command, user_).AwaitLine("ready to accept connections");
 }
 

@@ -10,7 +10,10 @@ namespace resonel {
 // An empty PostgreSQL of a test's own, reached through a socket in a temporary folder.
 class PrivatePostgres {
  public:
-  PrivatePostgres();
+  // Without flushes it still survives its own crash, and a busy disk cannot hold it up.
+  enum class Disk { Unflushed, Flushed };
+
+  explicit PrivatePostgres(Disk disk = Disk::Unflushed);
   ~PrivatePostgres() { Crash(); }
 
   // One of the programs that come with the server.
@@ -24,6 +27,7 @@ class PrivatePostgres {
   void Start();
 
  private:
+  Disk disk_;
   TemporaryFolder folder_;
   std::string user_;  // PostgreSQL refuses to run as root
   std::optional<ChildProcess> server_;

@@ -2,8 +2,8 @@
 
 #include "core/blocks/profile.h"
 #include "core/helpers/global_enums.h"
+#include "core/helpers/network.h"
 #include "engine/scene/engine.h"
-#include "platform/system/device.h"
 
 namespace resonel {
 
@@ -32,7 +32,7 @@ Task<> AskForNetwork(const Trackable& owner, const Event<const std::string&, boo
   const Task<> settled = Delay(settle);
   co_await settled;
   no_network.Raise(Profile::NO_NETWORK_MESSAGE_WELCOME, /*lockScene=*/true, /*networkIsOn=*/false);
-  const Task<bool> online = PollUntil(owner, interval, [] { return Service<platform::Device>().Online(); });
+  const Task<bool> online = PollUntil(owner, interval, Online);
   co_await online;
 }
 

@@ -1,6 +1,7 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/report_event.h"
 #include "cloud/cloud_manager.h"
+#include "core/helpers/network.h"
 #include "core/helpers/waits.h"
 #include "core/state/game_state.h"
 #include "engine/base/enum_names.h"
@@ -24,8 +25,6 @@ constexpr auto kSettle = 50ms;
 constexpr auto kSettleInMigration = 500ms;
 constexpr auto kNetworkInterval = 200ms;
 constexpr auto kNetworkIntervalInMigration = 100ms;
-
-bool Online() { return Service<platform::Device>().Online(); }
 
 Task<> WaitForWelcome(const GameState& state) {
   const Task<> splash = WaitForSplashScene(state);
@@ -133,7 +132,7 @@ Task<> GameState::PrepareRecord(std::optional<platform::User> user, int version)
   if (user && previous >= 1 && previous <= kLastVersionToMigrate && previous < version) {
     const Task<> migration = Migrate(user->anonymous);
     co_await migration;
-  } else if (!user && !Online()) {
+  } else if (!user && Offline()) {
     const Task<> network = AskForNetwork(*this, NoNetwork, kSettle, kNetworkInterval);
     co_await network;
     const Task<bool> fetch = CloudManager::Instance->FetchDataAsyncRemoteConfigNotRelatedToUserDataNew();
@@ -144,7 +143,7 @@ Task<> GameState::PrepareRecord(std::optional<platform::User> user, int version)
 
 Task<> GameState::Migrate(bool anonymous) {
   Log::Info("GameState/Start MIGRATION");
-  if (!Online()) {
+  if (Offline()) {
     const Task<> network = AskForNetwork(*this, NoNetwork, kSettleInMigration, kNetworkIntervalInMigration);
     co_await network;
   }

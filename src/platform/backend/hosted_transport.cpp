@@ -22,7 +22,7 @@ class BackOff {
 
  private:
   static constexpr milliseconds kShortest{250};
-  static constexpr milliseconds kLongest{16'000};
+  static constexpr milliseconds kLongest{5'000};
 
   milliseconds pause_ = kShortest;
   std::minstd_rand chance_{std::random_device()()};
@@ -31,7 +31,8 @@ class BackOff {
 Url Checked(const std::string& address) {
   const std::optional<Url> url = Url::Parse(address);
   if (!url || !url->scheme.starts_with("ws") || !url->Confidential()) {
-    throw std::invalid_argument("the backend's address must begin with wss:// (ws:// is for this machine only)");
+    throw std::invalid_argument(
+        "the backend's address must begin with wss:// (ws:// is for this machine only)");
   }
   return *url;
 }
@@ -42,9 +43,11 @@ HostedTransport::HostedTransport(const std::string& address) : url_(Checked(addr
 
 void HostedTransport::Start(Receiver& receiver) {
   receiver_ = receiver;
-  const auto post = [this, self = lifetime(), mailbox = Engine::Current().mailbox()](auto action) {
-    mailbox->Post([this, self, action = std::move(action)] {
-      if (self.Alive() && receiver_) action();
+  reachable_ = true;
+  const auto post = [this, self = lifetime(), generation = generation_,
+                     mailbox = Engine::Current().mailbox()](auto action) {
+    mailbox->Post([this, self, generation, action = std::move(action)] {
+      if (self.Alive() && generation == generation_ && receiver_) action();
     });
   };
   // A service whose store is down accepts connections and drops them, so only an answer counts as success.
@@ -63,6 +66,12 @@ void HostedTransport::Start(Receiver& receiver) {
   socket_.emplace(url_, std::move(handlers));
 }
 
+void HostedTransport::Stop() {
+  ++generation_;
+  connection_ = 0;
+  if (socket_) socket_->Close();
+}
+
 void HostedTransport::OnOpened(uint64_t connection) {
   connection_ = connection;
   reachable_ = true;
@@ -71,7 +80,8 @@ void HostedTransport::OnOpened(uint64_t connection) {
 
 void HostedTransport::OnClosed(const std::string& reason) {
   connection_ = 0;
-  if (std::exchange(reachable_, false)) Log::Warning("Backend [{}] is out of reach: [{}]", url_.Authority(), reason);
+  if (std::exchange(reachable_, false))
+    Log::Warning("Backend [{}] is out of reach: [{}]", url_.Authority(), reason);
   receiver_->OnDisconnected();
 }
 

@@ -14,6 +14,7 @@ class HostedTransport final : public Transport, public Trackable {
   explicit HostedTransport(const std::string& address);
 
   void Start(Receiver& receiver) override;
+  void Stop() override;
   bool Reachable() const override { return reachable_; }
   void Send(std::string text) override { socket_->Send(connection_, std::move(text)); }
 
@@ -25,6 +26,7 @@ class HostedTransport final : public Transport, public Trackable {
   Ref<Receiver> receiver_;
   bool reachable_ = true;
   uint64_t connection_ = 0;  // the one that the receiver knows of
+  uint64_t generation_ = 0;  // what was posted before a Stop is dropped
   std::optional<WebSocket> socket_;
 };
 

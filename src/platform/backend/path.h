@@ -13,9 +13,6 @@ std::string JoinPath(std::string_view parent, std::string_view below);
 // Whether `path` is `outer` or lies below it.
 bool IsWithin(std::string_view path, std::string_view outer);
 
-// Whether a change at one of the two can change the value at the other.
-inline bool Overlap(std::string_view a, std::string_view b) { return IsWithin(a, b) || IsWithin(b, a); }
-
 // Empty for the root and its children.
 std::string_view ParentOf(std::string_view path);
 

@@ -25,6 +25,8 @@ class Transport {
   virtual ~Transport() = default;
 
   virtual void Start(Receiver& receiver) = 0;
+  // Ends the connection without waiting for it. The receiver hears nothing more until the next Start.
+  virtual void Stop() = 0;
   // True also while the very first attempt is under way.
   virtual bool Reachable() const = 0;
   // Never waits for the network. Dropped unless the connection last announced is still there.

@@ -48,7 +48,8 @@ class LoopbackListener::Server {
     });
   }
 
-  // Replies at once, so that the listener may be destroyed as soon as it has answered.
+  // Replies at once, so that the listener may be destroyed as soon as it has answered. False when the
+  // request is left without an answer.
   bool Answer(Visit& visit) {
     Request request{std::string(visit.request.method_string()), std::string(visit.request.target())};
     request.body = visit.request.body();

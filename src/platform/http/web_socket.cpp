@@ -170,9 +170,11 @@ class WebSocket::Worker {
     });
   }
 
-  ~Worker() {
+  ~Worker() { Close(); }
+
+  void Close() {
     asio::post(context_, [this] {
-      leaving_ = true;
+      if (std::exchange(leaving_, true)) return;
       if (!link_) return context_.stop();
       After(kFarewell, [this] { context_.stop(); });
       std::shared_ptr(link_)->Close();
@@ -228,5 +230,7 @@ WebSocket::WebSocket(Url url, Handlers handlers, const std::string& trusted_cert
 WebSocket::~WebSocket() = default;
 
 void WebSocket::Send(uint64_t connection, std::string text) { worker_->Send(connection, std::move(text)); }
+
+void WebSocket::Close() { worker_->Close(); }
 
 }  // namespace resonel::platform

@@ -32,6 +32,8 @@ class WebSocket {
 
   // Any thread may call it, and it never waits. Dropped unless that connection is still open.
   void Send(uint64_t connection, std::string text);
+  // Closes the connection after what waits to be sent, and makes no other. It never waits either.
+  void Close();
 
  private:
   class Worker;

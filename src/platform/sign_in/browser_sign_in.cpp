@@ -85,18 +85,20 @@ Task<std::string> BrowserSignIn::Authorize(Attempt& attempt, std::string endpoin
     return {.body = kFarewellPage, .headers = {{"Content-Type", "text/html"}}};
   });
   Delay(kPatience).Then(*this, [arrival](const Task<>&) {
-    arrival.Fail(std::make_exception_ptr(SignInError(SignInStatus::Timeout, "The browser did not come back.")));
+    arrival.Fail(
+        std::make_exception_ptr(SignInError(SignInStatus::Timeout, "The browser did not come back.")));
   });
 
   attempt.redirect = listener.url() + "/";
-  const Fields question{{"response_type", "code"},
-                        {"client_id", attempt.configuration.web_client_id},
-                        {"redirect_uri", attempt.redirect},
-                        {"scope", attempt.configuration.request_email ? "openid profile email" : "openid profile"},
-                        {"state", attempt.state},
-                        {"nonce", attempt.nonce},
-                        {"code_challenge", ToBase64Url(Sha256(attempt.verifier))},
-                        {"code_challenge_method", "S256"}};
+  const Fields question{
+      {"response_type", "code"},
+      {"client_id", attempt.configuration.web_client_id},
+      {"redirect_uri", attempt.redirect},
+      {"scope", attempt.configuration.request_email ? "openid profile email" : "openid profile"},
+      {"state", attempt.state},
+      {"nonce", attempt.nonce},
+      {"code_challenge", ToBase64Url(Sha256(attempt.verifier))},
+      {"code_challenge_method", "S256"}};
   Service<Device>().OpenAddress(WithQuery(endpoint, question));
 
   const Task<Fields> arrived = arrival.task();

@@ -3,22 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/strings.h"
 #include "platform/sign_in/google_sign_in.h"
 
 namespace resonel::platform {
 namespace {
 
 constexpr size_t kLongestAddress = 254;
-
-std::string Normalized(std::string_view text) {
-  while (text.starts_with(' ')) text.remove_prefix(1);
-  while (text.ends_with(' ')) text.remove_suffix(1);
-  std::string address(text);
-  for (char& c : address) {
-    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-  }
-  return address;
-}
 
 bool IsAddress(std::string_view text) {
   const auto is_blank = [](unsigned char c) { return c <= ' '; };
@@ -29,7 +20,7 @@ bool IsAddress(std::string_view text) {
 }  // namespace
 
 bool EmailPrompt::Submit(std::string_view text) {
-  std::string address = Normalized(text);
+  std::string address = Lowered(Trim(text));
   if (!IsAddress(address)) return false;
   if (const auto question = std::exchange(question_, std::nullopt)) question->Complete(std::move(address));
   return true;

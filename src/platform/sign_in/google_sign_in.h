@@ -3,7 +3,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "engine/async/task.h"
 
@@ -17,8 +16,6 @@ struct GoogleUser {
 };
 
 enum class SignInStatus { NotConfigured, NetworkError, Refused, InvalidAnswer, Timeout };
-
-std::string_view NameOf(SignInStatus status);
 
 // What a provider's sign-in fails with.
 struct SignInError : std::runtime_error {

@@ -14,6 +14,7 @@
 #include "platform/backend/remote_config.h"
 #include "platform/sign_in/local_sign_in.h"
 #include "support/log_capture.h"
+#include "support/scripted_network.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_time.h"
 
@@ -48,7 +49,7 @@ class BackendClient : public testing::Test {
     const auto embedded = std::make_shared<backend::EmbeddedBackend>(folder.path() / "backend");
     server = &engine->Provide(embedded);
     server->MakeRepeatable(1);
-    ProvideBackendClient(*engine, embedded, address, folder.path() / device);
+    ProvideBackendClient(*engine, ScriptedNetwork::Around(embedded), address, folder.path() / device);
     database().EnablePersistence();
   }
 
@@ -74,6 +75,7 @@ class BackendClient : public testing::Test {
     return std::nullopt;
   }
 
+  ScriptedNetwork& network() { return Service<ScriptedNetwork>(); }
   Auth& auth() { return Service<Auth>(); }
   Database& database() { return Service<Database>(); }
   User SignIn(const std::string& email = "ada@example.org") {
@@ -125,9 +127,9 @@ TEST_F(BackendClient, SignInFailsWithoutNetworkOrProof) {
   EXPECT_EQ(FailureOf(auth().SignIn(Credential::Apple(token, "nonce", ""))),
             BackendErrorCode::Unauthenticated);
 
-  server->SetLatency(1);
+  network().SetLatency(1);
   const Task<User> interrupted = auth().SignInAnonymously();
-  server->SetReachable(false);
+  network().SetReachable(false);
   EXPECT_EQ(FailureOf(interrupted), BackendErrorCode::Unavailable);
   EXPECT_EQ(FailureOf(auth().SignInAnonymously()), BackendErrorCode::Unavailable);
   EXPECT_FALSE(auth().CurrentUser());
@@ -150,7 +152,7 @@ TEST_F(BackendClient, AnAccountDeletedElsewhereIsAnErrorAndSignedOutAtTheNextSta
 
 TEST_F(BackendClient, TheOutboxSurvivesAKillAndIsSentInOrderBeforeReads) {
   SignIn();
-  server->SetReachable(false);
+  network().SetReachable(false);
   constexpr int kWrites = 3 * kReceiptSlots;
   Task<> last;
   for (int i = 1; i <= kWrites; ++i)
@@ -168,11 +170,11 @@ TEST_F(BackendClient, TheOutboxSurvivesAKillAndIsSentInOrderBeforeReads) {
 TEST_F(BackendClient, AWriteIsSentAsTheUserWhoMadeIt) {
   Finish(auth().SignInAnonymously());
   const Reference anonymous = Own("M");
-  server->SetReachable(false);
+  network().SetReachable(false);
   const Task<> write = anonymous.Set(20);
   Wait();
   auth().SignOut();
-  server->SetReachable(true);
+  network().SetReachable(true);
   SignIn();
   EXPECT_TRUE(write.Completed());
   EXPECT_EQ(Stored(anonymous), 20);
@@ -193,9 +195,9 @@ TEST_F(BackendClient, AWriteWhoseAnswerWasMissedDoesNotUndoALaterOne) {
 
 TEST_F(BackendClient, ARefusedWriteFailsAndDoesNotBlockTheOutbox) {
   SignIn();
-  server->SetRefusingWrites(true);
+  network().SetRefusingWrites(true);
   EXPECT_EQ(FailureOf(Own("refused").Set(1)), BackendErrorCode::Denied);
-  server->SetRefusingWrites(false);
+  network().SetRefusingWrites(false);
 
   Json deep = 1;
   for (size_t depth = 0; depth < Json::kMaxDepth; ++depth) deep = Json::Object{{"k", deep}};
@@ -205,6 +207,17 @@ TEST_F(BackendClient, ARefusedWriteFailsAndDoesNotBlockTheOutbox) {
   Start();
   Finish(Own("fine").SetRawJson("[4]"));
   EXPECT_EQ(Stored(Own()), Json::Parse(R"({"fine": [4]})"));
+}
+
+TEST_F(BackendClient, ARefusalWhoseAnswerWasMissedStandsOnceALaterWriteIsStored) {
+  SignIn();
+  network().SetRefusingWrites(true);
+  Own("L").Set(20);
+  network().SetRefusingWrites(false);
+  Own("L").Set(60);
+
+  Start();
+  EXPECT_EQ(Finish(Own("L").Read()).value, 60);
 }
 
 TEST_F(BackendClient, AListenerHearsTheCacheThenTheServerThenChanges) {
@@ -217,7 +230,7 @@ TEST_F(BackendClient, AListenerHearsTheCacheThenTheServerThenChanges) {
   EXPECT_THAT(ear.Take(), ElementsAre("server null", "server 7"));
 
   Start();
-  server->SetLatency(1);
+  network().SetLatency(1);
   Own("TS").Listen(ear, &Ear::Hear);
   Wait(0.9);
   EXPECT_THAT(ear.Take(), ElementsAre("cache 7"));
@@ -237,7 +250,7 @@ TEST_F(BackendClient, OnlyTheServerSaysThatANodeIsMissing) {
   server->service().Publish(Own("TS").path(), nullptr);
   EXPECT_FALSE(Finish(Own("TS").Read()).Exists());
 
-  server->SetReachable(false);
+  network().SetReachable(false);
   Own("TS").Listen(ear, &Ear::Hear);
   EXPECT_EQ(FailureOf(Own("TS").Read()), BackendErrorCode::Unavailable);
   EXPECT_THAT(ear.Take(), IsEmpty());
@@ -249,10 +262,10 @@ TEST_F(BackendClient, ListenersAreRenewedAfterAnOutageAndEndWithTheirUser) {
   node.Listen(ear, &Ear::Hear);
   for (const Json& meanwhile : {Json(), Json(5)}) {
     Wait();
-    server->SetReachable(false);
+    network().SetReachable(false);
     server->service().Publish(node.path(), meanwhile);
     Wait();
-    server->SetReachable(true);
+    network().SetReachable(true);
   }
   Wait();
   EXPECT_THAT(ear.Take(), ElementsAre("server null", "server 5"));
@@ -269,9 +282,9 @@ TEST_F(BackendClient, ListenersAreRenewedAfterAnOutageAndEndWithTheirUser) {
 TEST_F(BackendClient, ACachedRecordGoesOnceItIsKnownToBeOld) {
   SignIn();
   const auto is_cached = [&] {
-    server->SetReachable(false);
+    network().SetReachable(false);
     const bool cached = !FailureOf(Own().Read());
-    server->SetReachable(true);
+    network().SetReachable(true);
     Finish(Own().Read());
     return cached;
   };
@@ -292,14 +305,14 @@ TEST_F(BackendClient, WhatWasPurgedStaysAwayAndLeavesNoTrace) {
   const Reference node = Own();
   Finish(node.Child("V").Set("cached-secret"));
   Finish(node.Read());
-  server->SetReachable(false);
+  network().SetReachable(false);
   const Task<> unsent = node.Child("V").Set("unsent-secret");
   ASSERT_THAT(BytesOfDevice(), testing::HasSubstr("unsent-secret"));
 
   database().Purge();
   database().GoOffline();
   auth().SignOut();
-  server->SetReachable(true);
+  network().SetReachable(true);
   const Task<> late = node.Child("V").Set("late-secret");
   Wait();
   EXPECT_TRUE(unsent.Cancelled());
@@ -349,7 +362,7 @@ TEST_F(BackendClient, RemoteConfigurationIsFetchedCachedAndBoundedInTime) {
   EXPECT_EQ(values_after_fetch().at("a"), "second");
 
   Finish(Service<RemoteConfig>().Configure({.fetch_timeout = 50ms}));
-  server->SetLatency(1);
+  network().SetLatency(1);
   EXPECT_EQ(FailureOf(Service<RemoteConfig>().Fetch(0s)), BackendErrorCode::Unavailable);
 }
 

@@ -87,12 +87,12 @@ void Channel::DropWrites() {
 }
 
 void Channel::Close() {
+  transport_->Stop();
   OnDisconnected();
   closed_ = true;
 }
 
 void Channel::OnConnected() {
-  if (closed_) return;
   connected_ = true;
   SendMore();
   connection_made.Raise();
