@@ -1,5 +1,6 @@
 #include "platform/sign_in/browser_sign_in.h"
 
+#include "engine/base/enum_names.h"
 #include "platform/http/fetch.h"
 #include "platform/http/threaded_http.h"
 #include "support/driver.h"
@@ -38,7 +39,7 @@ class BrowserSignInTest : public EngineTest {
     try {
       return sign_in.Cancelled() ? "cancelled" : sign_in.Result().email;
     } catch (const SignInError& error) {
-      return std::string(NameOf(error.status));
+      return EnumName(error.status);
     }
   }
 
