@@ -27,7 +27,7 @@ int HorizontalScrollSnap::DurationOfClosedSection() const {
 
 int HorizontalScrollSnap::PossibleNextPage(float change) const {
   const int page = CurrentPage();
-  if (page != _pageOnDragStart || std::abs(change) <= kTurningShareOfPage * _itemSize) return page;
+  if (page != _pageOnDragStart || std::abs(change) <= kTurningShareOfPage * PagePixels()) return page;
   return std::clamp(change > 0 ? page + 1 : page - 1, 0, _pages - 1);
 }
 

@@ -135,6 +135,10 @@ void ScrollSnap::OnLateFrame() {
   if (_fastSwipeTimer) ++_fastSwipeCounter;
 }
 
+float ScrollSnap::PagePixels() const {
+  return _scrollRectTransform ? _itemSize * glm::length(_scrollRectTransform->ToScreen()[Axis()]) : 0;
+}
+
 bool ScrollSnap::TryFlick(float change) {
   fastSwipe = UseFastSwipe && _fastSwipeCounter <= _fastSwipeTarget && std::abs(change) > FastSwipeThreshold;
   if (!fastSwipe) return false;

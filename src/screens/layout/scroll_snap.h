@@ -77,6 +77,8 @@ class ScrollSnap : public Component, public ui::DragHandler {
   // `change` is the drag's way in pixels, positive towards the later pages.
   virtual void EndDrag(float change) = 0;
 
+  // A page's length on the screen.
+  float PagePixels() const;
   // When the drag was a flick, turns the page and says so.
   bool TryFlick(float change);
   void GlideTo(int page);
@@ -85,7 +87,6 @@ class ScrollSnap : public Component, public ui::DragHandler {
 
   Ref<ui::ScrollArea> _scroll_rect;
   int _pages = 1;
-  float _itemSize = 0;
   int _pageOnDragStart = 0;
 
  private:
@@ -106,6 +107,7 @@ class ScrollSnap : public Component, public ui::DragHandler {
   bool _lerp = false;
   float _listContainerMinPosition = 0, _listContainerMaxPosition = 0, _listContainerSize = 0;
   Vec2 _listContainerCachedSize{};
+  float _itemSize = 0;
   int _itemsCount = 0;
   int _previousElementIndex = -1;
   Vec2 _positionOnDragStart{};

@@ -64,6 +64,7 @@ class Pager : public CanvasTest {
 };
 
 TEST_F(Pager, TellsFlicksFromDragsAndAlwaysSettlesOnAPage) {
+  canvas.Add<ui::Scaler>();  // a fifth of a page is 80 pixels, however many units that makes
   const struct {
     int from;
     float way;
