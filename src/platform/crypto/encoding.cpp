@@ -47,9 +47,8 @@ std::string FromBase64(std::string_view text) {
       !std::all_of(letters.begin(), letters.end() - padding, IsBase64Letter)) {
     throw std::invalid_argument("The text is not valid Base64.");
   }
-  std::string bytes = Recode<EVP_DecodeBlock>(letters, letters.size());
-  bytes.resize(bytes.size() - padding);
-  return bytes;
+  const std::string bytes = Recode<EVP_DecodeBlock>(letters, letters.size());
+  return bytes.substr(0, bytes.size() - padding);
 }
 
 std::string ToBase64Url(std::string_view bytes) {
