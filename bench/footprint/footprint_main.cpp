@@ -183,7 +183,8 @@ int main(int argc, char** argv) {
 
   try {
     Log::PrintFrom(LogLevel::Error);
-    const ChildProcess window_manager({"openbox"});
+    ChildProcess window_manager({"openbox", "--startup", "echo managing"});
+    window_manager.AwaitLine("managing");
     Table table;
     for (const auto& [name, measure] : kParts) {
       if (wanted.empty() || std::ranges::count(wanted, name)) measure(table, prefix);
