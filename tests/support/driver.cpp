@@ -44,6 +44,11 @@ void Driver::Frames(int count) {
   }
 }
 
+void Driver::LateFrame(double seconds) {
+  virtual_time_.Advance(std::chrono::duration<double>(std::max(0.0, seconds - kFrameSeconds)));
+  Frames(1);
+}
+
 void Driver::WaitUntil(const std::function<bool()>& condition, double limit_seconds) {
   for (int frames_left = FramesIn(limit_seconds); !started_ || !condition(); --frames_left) {
     if (frames_left <= 0)

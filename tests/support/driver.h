@@ -86,6 +86,8 @@ class Driver {
 
   void Wait(double seconds) { Frames(FramesIn(seconds)); }
   void Frames(int count);
+  // One frame, this long after the last.
+  void LateFrame(double seconds);
   // Throws when the condition does not come true in time.
   void WaitUntil(const std::function<bool()>& condition, double limit_seconds = 30);
   // Until that scene is active and has faded in.

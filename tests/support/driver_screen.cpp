@@ -27,10 +27,12 @@ bool PressReaches(Object& object, Vec2 point) {
          IsWithin(ui::Canvases::Current().HitTest(point), object);
 }
 
-std::vector<Target> ReachableControls() {
+// All of them, or those of one name.
+std::vector<Target> ReachableControls(std::string_view name = {}) {
   ui::LayOutNow();
   std::vector<Target> controls;
   for (Object* object : Engine::Current().scenes().AllObjects()) {
+    if (!name.empty() && object->name != name) continue;
     if (!object->Get<ui::Control>() && !object->Get<ui::DragHandler>()) continue;
     const Vec2 center = ui::BoxOf(*object).ScreenRect().Center();
     if (PressReaches(*object, center)) controls.push_back({object->name, center});
@@ -76,8 +78,6 @@ Vec2 PointOf(const std::vector<Target>& targets, const std::string& name) {
 }
 
 }  // namespace
-
-Vec2 Driver::CentreOf(const std::string& control) { return PointOf(ReachableControls(), control); }
 
 void Driver::Hold(const std::string& control, double seconds) { Drag(control, {}, seconds); }
 
@@ -125,7 +125,12 @@ bool Driver::Shows(std::string_view fragment) {
 
 std::vector<std::string> Driver::Controls() { return NamesOf(ReachableControls()); }
 
-bool Driver::Reaches(const std::string& control) { return std::ranges::count(Controls(), control) > 0; }
+bool Driver::Reaches(const std::string& control) { return !control.empty() && !ReachableControls(control).empty(); }
+
+Vec2 Driver::CentreOf(const std::string& control) {
+  const std::vector<Target> named = ReachableControls(control);
+  return PointOf(named.empty() ? ReachableControls() : named, control);
+}
 
 std::vector<std::string> Driver::Links() { return NamesOf(ReachableLinks()); }
 

@@ -41,7 +41,7 @@ struct SelectionPageTexts {
 };
 
 // A heading with an info button above, and the "Meditate" button below.
-SelectionPage BuildSelectionPage(const Home& home, Object& page, const SelectionPageTexts& texts,
+SelectionPage BuildSelectionPage(const Home& home, Object& page, HomeManager::Page index, const SelectionPageTexts& texts,
                                  SelectionGroup& group);
 
 // Makes `object` a toggle, which shows `on_look` in place of `off_look` while it is on.

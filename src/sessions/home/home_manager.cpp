@@ -23,6 +23,14 @@ void HomeManager::ButtonMediative() {
   ButtonPlayDeepSleep();
 }
 
+void HomeManager::ButtonMediativeOn(Page page) {
+  const GameState& state = *GameState::Instance;
+  const std::span<const int> selection = page == kVirtuesPage ? std::span<const int>(state.Virtues) : state.Chakras;
+  if (std::ranges::count(selection, 1) == 0) return;
+  SetPage(page);
+  ButtonMediative();
+}
+
 void HomeManager::ButtonDeepSleep() {
   Launch(kSleepPage);
   ReportEvent::UserEvents::SendButtonSleepEvent();

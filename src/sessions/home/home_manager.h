@@ -26,6 +26,9 @@ class HomeManager final : public Component {
   // ---- Launching a session
 
   void ButtonMediative();  // of the page in view
+  // A page's button can still be pressed while the pages glide on to another, and while it turns grey
+  // because nothing is selected any more.
+  void ButtonMediativeOn(Page page);
   void ButtonDeepSleep();
   void ButtonPlayDeepSleep();
   void ButtonPlayLastVirtues();

@@ -280,6 +280,7 @@ void MeditationManager::SceneClose(bool colsedByBackButton) {
     session.SaveSessionInHistory(/*isAppInBackground=*/false, /*cancelMeditationMinLimit=*/false);
     session.SendAnalyticsCancelSoundSession();
   }
+  session.Close();
   if (colsedByBackButton) {
     if (session.meditationTimer > 0) AddTimedStep(eOnboardingState::PlayCancel, session.meditationTimer);
     AddStep(eOnboardingState::ScenePlayBackClicked);

@@ -240,7 +240,7 @@ void TiltManager::ShowPopupOnPause() {
 
 void TiltManager::OnAppPause(bool paused) {
   Log::Info("gamePaused = [{}]", Spelled(gamePaused));
-  const bool under_way = meditationTimer > 0 && (!gameStoped || gamePaused);
+  const bool under_way = meditationTimer > 0 && (!gameStoped || gamePaused) && !closed_;
   if (!under_way) return;
   paused ? GoToBackground() : ReturnToForeground();
 }

@@ -73,6 +73,8 @@ class TiltManager final : public ComponentExtended {
   // Rings the start bell and begins a second later; false replays.
   void Play(bool play);
   void Continue();
+  // While the scene fades out, neither a late gem nor a trip to the background belongs to the session.
+  void Close() { closed_ = true; }
 
   // Stores what is not yet stored of the session, as part of the latest entry if that ended a short while
   // ago.
@@ -144,6 +146,7 @@ class TiltManager final : public ComponentExtended {
   Ref<physics::RigidBody> rigidbody;
   bool gameStoped = true;   // no session is running
   bool gamePaused = false;  // because the user has paused it
+  bool closed_ = false;
   Ref<audio::Source> audioSourceHuman, audioSourceBowlsStrong;
   GlobalEnums::eSoundSessionType _eSoundSessionType = GlobalEnums::eSoundSessionType::sleep;
   SoundSetting _setup;

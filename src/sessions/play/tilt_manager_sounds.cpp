@@ -89,7 +89,7 @@ bool TiltManager::ArrayOfSounds::Active() const {
 void TiltManager::OnHit(Object& other) {
   GemParticle* gem = other.GetBelow<GemParticle>();
   if (!gem) return Log::Error("TiltManager/OnHit [{}] has hit the bowl and is no gem", other.name);
-  if (std::exchange(gem->CollisionSoundForbidded, true)) return;
+  if (std::exchange(gem->CollisionSoundForbidded, true) || closed_) return;
 
   const int level = gem->SoundLevel;
   if (!gem->audioClip) {
