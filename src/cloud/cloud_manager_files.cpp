@@ -25,18 +25,21 @@ void Save(const char* name, const T& value) {
   }
 }
 
-// A file that cannot be opened, or set aside, is the caller's error: it must not pass for a missing one.
+// A precious file that cannot be opened, or set aside, is the caller's error: it must not pass for a missing one.
 template <typename T>
 std::optional<T> Load(const char* name, Worth worth) {
   const FileSystem::Path file = GameState::saveFilePath / name;
-  const std::optional<std::string> bytes = Service<FileSystem>().Read(file);
-  if (!bytes || bytes->empty()) return std::nullopt;
+  std::optional<std::string> bytes;
   try {
+    bytes = Service<FileSystem>().Read(file);
+    if (!bytes || bytes->empty()) return std::nullopt;
     return platform::nrbf::Deserialize<T>(*bytes);
   } catch (const std::exception& error) {
     Log::Error("CloudManager could not read {}: {}", name, error.what());
+    if (worth == Worth::Replaceable) return std::nullopt;
+    if (!bytes) throw;
   }
-  if (worth == Worth::Precious) Service<FileSystem>().KeepUnreadable(file, *bytes);
+  Service<FileSystem>().KeepUnreadable(file, *bytes);
   return std::nullopt;
 }
 

@@ -203,6 +203,9 @@ Task<UpdateOutcome> CloudManager::UpdateChildData(Json childUpdates, bool probab
       probablyOffline ? kWriteWaitsOffline : kWriteWaits);
   if (!co_await wait) {
     Log::Info("UpdateChildData timed out. The write goes on in the background");
+    write.Then(*this, [](const Task<>& late) {
+      if (late.Failed()) Log::Error("UpdateChildData failed: {}", late.ErrorMessage());
+    });
     co_return {.timeout = true};
   }
   if (!write.Completed()) {

@@ -164,6 +164,13 @@ TEST_F(Uploads, APartialUpdateTellsSuccessRefusalAndTimeOutApart) {
   app().Wait(0.5);
   EXPECT_EQ(app().Cloud()["name"], "late");
 
+  app().SetRejecting(true);
+  app().SetLatency(3);
+  app().TakeErrors();
+  EXPECT_EQ(update("refused late"), std::pair(false, true));
+  app().Wait(3);
+  EXPECT_THAT(app().TakeErrors(), ElementsAre(testing::StartsWith("UpdateChildData failed")));
+
   Service<platform::Database>().GoOffline();
   EXPECT_EQ(update("cancelled"), std::pair(false, false));
 }

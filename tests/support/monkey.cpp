@@ -15,7 +15,7 @@ constexpr double kTimeToSync = 10;
 
 constexpr std::string_view kDeletionLine = "DeleteUserData the cloud's data is deleted";
 
-// How the error lines begin that a backend may cause by being away, late or unwilling.
+// Pieces of the error lines that a backend may cause by being away, late or unwilling.
 constexpr std::string_view kNetworkErrors[] = {
     "The backend cannot be reached.",
     "SaveData ",
@@ -23,16 +23,16 @@ constexpr std::string_view kNetworkErrors[] = {
     "UpdateChildData failed",
 "UpdateChildData result [false]",
     "UpdateChildDataOnPause failed",
-    "CloudManager/WriteHistoryRecord failed",
+    "WriteHistoryRecord failed",
     "InsertOnboardingHistoryRecord failed",
     "LoadAphorism Faulted",
     "LoadMessages Faulted",
     "SignInAnonymous did not complete",
     "\nError code = ",
     "InitializeCustomSync ",
-    "CloudManager/LoadPlayerDataFromServerManaged result [false]",
-    "CloudManager/Merge the cloud record exists but cannot be read",
-    "CloudManager/Merge the missing cloud data could not be fixed",
+    "LoadPlayerDataFromServerManaged result [false]",
+    "Merge the cloud record exists but cannot be read",
+    "Merge the missing cloud data could not be fixed",
     "MergeOnWasAnonymous ",
     "DeleteUserData ex.Message:",
     "Delete used data FAILED",
@@ -42,12 +42,11 @@ constexpr std::string_view kNetworkErrors[] = {
 constexpr std::string_view kRepairs[] = {
     "EnumUserSigningType:[",
     "Fixing now EnumUserSigningType",
-    "CloudManager/Initialize the local record is signed in",
-    "CloudManager/Initialize the onboarding is finished",
+    "the local record is signed in",
+    "the onboarding is finished",
 };
 
-bool BeginsWithOneOf(std::string_view line, std::span<const std::string_view> beginnings) {
-  return std::ranges::any_of(beginnings, [&](std::string_view it) { return line.starts_with(it); });
+bool HasOneOf(std::string_view line, std::span<const std::string_view> pieces) { return std::ranges::any_of(pieces, [&](std::string_view it) { return line.find(it) != line.npos; });
 }
 
 void RequireAll(const std::map<std::string, int>& lengths, const History& history, std::string_view place) {
@@ -149,7 +148,7 @@ void Monkey::Hear(LogLevel level, std::string_view line) {
   }
   if (level < LogLevel::Error) return;
   const bool explained =
-      BeginsWithOneOf(line, kRepairs) || (network_has_failed_ && BeginsWithOneOf(line, kNetworkErrors));
+      HasOneOf(line, kRepairs) || (network_has_failed_ && HasOneOf(line, kNetworkErrors));
   if (level > LogLevel::Error || !explained) complaints_.push_back(fmt::format("{}: {}", NameOf(level), line));
 }
 

@@ -67,6 +67,16 @@ Routine InsistOnUpdate() {
   }
 }
 
+// Going on would put an empty record in the place of the one that cannot be opened.
+Routine GiveUp(std::string reason) {
+  while (GameState::Instance->EnumScreenType == GlobalEnums::eScreenType::SceneSplashscreen ||
+         ScreenManager::Instance->Switching()) {
+    co_await NextFrame{};
+  }
+  PanelModalPopup::Instance->ShowModalOk("Your data cannot be opened", reason + "\nNothing has been changed.",
+                                         [] { Engine::Current().Quit(); });
+}
+
 void StoreAppVersion(PlayerStats& stats, int version, const CloudManager::MaybeUser& user) {
   Log::Info("playerStats.AppVersion [{}], currentAppVersion [{}]", stats.AppVersion, version);
   if (std::exchange(stats.AppVersion, version) == version) return;
@@ -91,7 +101,13 @@ Task<> GameState::Start() {
 
   const Task<CloudManager::MaybeUser> cloud =
       CloudManager::Instance->Initialize(/*firstSignIn=*/false, /*wasAnonymous=*/false);
-  const CloudManager::MaybeUser user = co_await cloud;
+  CloudManager::MaybeUser user;
+  try {
+    user = co_await cloud;
+  } catch (const std::system_error& error) {
+    Run(GiveUp(error.what()));
+    co_return;
+  }
   Log::Info("GameState/Start EnumUserSigningType [{}]",
             EnumName(PlayerData->playerStats.EnumUserSigningType));
   if (Online()) {

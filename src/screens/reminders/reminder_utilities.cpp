@@ -13,7 +13,8 @@ using namespace std::chrono;
 std::vector<DateTime> OccurrencesFromToday(Rows rows, const DateTime& now) {
   std::vector<DateTime> occurrences;
   for (const Messaging::ReminderDate& row : rows) {
-    const DateTime today_at_time = now.Date() + hours(row.Hour()) + minutes(row.Minute());
+    // Wrapped as in a new row, since a damaged file may hold any number.
+    const DateTime today_at_time = now.Date() + hours(row.Hour() % 24) + minutes(row.Minute() % 60);
     for (size_t day = 0; day < row.days.size(); ++day) {
       if (row.days[day]) occurrences.push_back(today_at_time + (Monday + days(day) - now.Weekday()));
     }

@@ -157,6 +157,17 @@ TEST_F(PlayerDataTest, AReminderRowWrapsItsTimeAndInsistsOnSevenDays) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Invalid days amount!"));
 }
 
+TEST_F(PlayerDataTest, AnAbsurdHourInTheFileStillRemindsWithinAWeek) {
+  PlayerData record;
+  record.messaging.SetReminderDates({{17, 43, std::vector(7, true)}});
+  std::string bytes = TypeConverter::ToByteArray(&record);
+  bytes.at(bytes.find(std::string("\x11\0\0\0\x2B", 5)) + 3) = 0x11;
+
+  const Messaging damaged = TypeConverter::FromByteArray<PlayerData>(bytes)->messaging;
+  EXPECT_LT(damaged.DateTimeNextNotification(), DateTime::Now() + std::chrono::days(7));
+  EXPECT_GT(damaged.DateTimeNextNotification(), DateTime::Now());
+}
+
 TEST_F(PlayerDataTest, ADamagedFileIsAnErrorAndNeverACrash) {
   using TypeConverter::FromByteArray;
   const PlayerData record = FullRecord();
