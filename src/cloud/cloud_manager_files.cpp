@@ -25,7 +25,8 @@ void Save(const char* name, const T& value) {
   }
 }
 
-// A precious file that cannot be opened, or set aside, is the caller's error: it must not pass for a missing one.
+// A precious file that cannot be opened, or set aside, is the caller's error: it must not pass for a missing
+// one.
 template <typename T>
 std::optional<T> Load(const char* name, Worth worth) {
   const FileSystem::Path file = GameState::saveFilePath / name;

@@ -42,8 +42,8 @@ void Walk(Driver& app, std::initializer_list<const char*> controls) {
 }
 
 void WalkPastTheRecord(Driver& app) {
-  Walk(app, {"Continue", "SignInLater", "GoAffirmation", "ChartPrev", "OpenSchedule", "CloseSchedule", "TabSleep",
-             "DeepSleep", "WaysContinue", "Play"});
+  Walk(app, {"Continue", "SignInLater", "GoAffirmation", "ChartPrev", "OpenSchedule", "CloseSchedule",
+             "TabSleep", "DeepSleep", "WaysContinue", "Play"});
 }
 
 DriverOptions In(const TemporaryFolder& folder) { return {.configuration = {.data_folder = folder.path()}}; }
@@ -105,7 +105,11 @@ void CloudRecord(const std::string& input) {
 std::vector<Target> AppTargets() {
   return {
       {"settings", Settings, {kSettings}, {"-", ".5", "e9"}, 10},
-      {"config", Config, {kConfig, kOtherConfig}, {"must", "none", "signed", "<size=900%>", "{0}", "Z", "-", "/"}, 10},
+      {"config",
+       Config,
+       {kConfig, kOtherConfig},
+       {"must", "none", "signed", "<size=900%>", "{0}", "Z", "-", "/"},
+       10},
       {"stored-record", StoredRecord, {RecordFile()}, {}, 20},
       {"cloud-record", CloudRecord, {kRecordJson}, {"-"}, 10},
   };

@@ -5,7 +5,6 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 
-
 #include "engine/base/log.h"
 #include "fuzz/coverage.h"
 #include "fuzz/mutator.h"
@@ -19,7 +18,6 @@ namespace fs = std::filesystem;
 // Of processor time, for one input. Then the process is ended by a signal.
 constexpr itimerval kHang{.it_value = {.tv_sec = 20}};
 
-
 class Search : public Trackable {
  public:
   Search(Target target, fs::path folder) : target_(std::move(target)), folder_(std::move(folder)) {
@@ -30,7 +28,8 @@ class Search : public Trackable {
   bool Run(uint64_t seed, double seconds) {
     Mutator mutator(seed, target_.words);
     std::vector<std::string> known = target_.examples;
-    if (!std::ranges::all_of(known, [this](const std::string& example) { return Try(example); })) return false;
+    if (!std::ranges::all_of(known, [this](const std::string& example) { return Try(example); }))
+      return false;
     const double end = ProcessorSeconds() + seconds;
     int tried = 0;
     for (; seconds > 0 ? ProcessorSeconds() < end : tried < target_.short_run; ++tried) {
@@ -39,7 +38,8 @@ class Search : public Trackable {
       if (!Try(input)) return false;
       if (coverage_->features() > features) known.push_back(std::move(input));
     }
-    fmt::print("{}: {} inputs, {} kept, {} features\n", target_.name, tried, known.size(), coverage_->features());
+    fmt::print("{}: {} inputs, {} kept, {} features\n", target_.name, tried, known.size(),
+               coverage_->features());
     return true;
   }
 
@@ -80,7 +80,8 @@ int Fuzz(int argc, char** argv) {
   command_line.add_option("--seconds", seconds, "Processor time for each; without it, a short run");
   command_line.add_option("--seed", seed, "The random seed");
   command_line.add_option("--findings", folder, "Where bad inputs are kept")->check(CLI::ExistingDirectory);
-  command_line.add_option("--replay", replay, "Try this one input, and log everything")->check(CLI::ExistingFile);
+  command_line.add_option("--replay", replay, "Try this one input, and log everything")
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(command_line, argc, argv);
   Log::PrintFrom(replay.empty() ? LogLevel::Exception : LogLevel::Info);
 

@@ -53,7 +53,8 @@ void Requests(const std::string& input) {
   const LogCapture log;
   RecordingPeer peer;
   backend::Connection connection(service, peer);
-  const std::string lines = ReplaceAll(ReplaceAll(ReplaceAll(input, "$T", token), "$U", user.id), "$V", other);
+  const std::string lines =
+      ReplaceAll(ReplaceAll(ReplaceAll(input, "$T", token), "$U", user.id), "$V", other);
   for (const std::string_view line : Split(lines, '\n')) {
     connection.Receive(line);
     for (const auto& action : std::exchange(peer.scheduled, {})) action();
@@ -102,7 +103,9 @@ void Answers(const std::string& input) {
   transport->receiver->OnConnected();
 
   Listener listener;
-  const auto settle = [&](const auto& task) { task.Then(listener, [](const auto& it) { it.ErrorMessage(); }); };
+  const auto settle = [&](const auto& task) {
+    task.Then(listener, [](const auto& it) { it.ErrorMessage(); });
+  };
   const platform::Reference node = Service<platform::Database>().At("users/u");
   Service<platform::Database>().EnablePersistence();
   settle(Service<platform::Auth>().SignInAnonymously());
@@ -130,7 +133,8 @@ std::vector<Target> MessageTargets() {
       {"requests",
        Requests,
        {kRequests, kOtherRequests},
-       {"$U", "$V", "$T", "/", "../", "users/", "%", "_", "\\u0000", "/a/b/c/d/e/f/g/h", "push", "messages", deep},
+       {"$U", "$V", "$T", "/", "../", "users/", "%", "_", "\\u0000", "/a/b/c/d/e/f/g/h", "push", "messages",
+        deep},
        500},
       {"answers", Answers, {kAnswers}, {"\"error\":", "\"result\":", "\"id\":", "/", "\\u0000", deep}, 50},
   };

@@ -42,7 +42,8 @@ void Mutator::Change(std::string& input, std::string_view other) {
       input.erase(at, length);
       return;
     case 3:
-      for (size_t copies = size_t{1} << Below(7); copies > 0; --copies) input.insert(at, input.substr(at, length));
+      for (size_t copies = size_t{1} << Below(7); copies > 0; --copies)
+        input.insert(at, input.substr(at, length));
       return;
     case 4:
       input.insert(at, other.substr(Below(other.size() + 1), length));

@@ -56,7 +56,8 @@ void RichText(const std::string& input) {
   const text::FormattedText parsed = text::ParseMarkup(input);
   Require(text::ValidUtf8(parsed.text) == parsed.text, "the text is UTF-8");
   size_t covered = 0;
-  for (const auto& span : parsed.spans) Require(span.begin == std::exchange(covered, span.end), "spans adjoin");
+  for (const auto& span : parsed.spans)
+    Require(span.begin == std::exchange(covered, span.end), "spans adjoin");
   Require(covered == parsed.text.size(), "spans cover the text");
 
   const text::Layout layout(input, {.min_size = input.size() % 2 * 20.0f, .wrap = input.size() % 5 != 0},
@@ -87,7 +88,8 @@ Target InEngine(Target target) {
     ManualTime time{kTestStart};
     Engine engine{time, /*seed=*/1};
   };
-  target.run = [run = target.run, engine = std::shared_ptr<Surroundings>()](const std::string& input) mutable {
+  target.run = [run = target.run,
+                engine = std::shared_ptr<Surroundings>()](const std::string& input) mutable {
     if (!engine) engine = std::make_shared<Surroundings>();
     run(input);
   };
@@ -107,17 +109,44 @@ std::vector<Target> ReaderTargets() {
                 1000}),
       InEngine({"rich-text",
                 RichText,
-                {"<b>Be</b> <i>still</i>\n<size=80%><color=#A3C97A><link='signUp'><u>now</u></link></color></size>",
-                 "<align=left><indent=10%><line-height=120%><#8058A465>\u5FC3 \u0633\u0644\u0627\u0645 \U0001F600"},
-                {"<b>", "</b>", "<u>", "<size=900%>", "<size=0%>", "</size>", "<indent=99%>", "<line-height=0%>",
-                 "<link=\"a\">", "</link>", "<align=right>", "<color=green>", "nan", "inf", "e38", "-", "\n", "\t", " ",
-                 "\r", "\u2029", "\u202E", "\u200D", "\u0301", "\u00AD", "\uFE0F", "\u05E9"},
+                {"<b>Be</b> "
+                 "<i>still</i>\n<size=80%><color=#A3C97A><link='signUp'><u>now</u></link></color></size>",
+                 "<align=left><indent=10%><line-height=120%><#8058A465>\u5FC3 \u0633\u0644\u0627\u0645 "
+                 "\U0001F600"},
+                {"<b>",
+                 "</b>",
+                 "<u>",
+                 "<size=900%>",
+                 "<size=0%>",
+                 "</size>",
+                 "<indent=99%>",
+                 "<line-height=0%>",
+                 "<link=\"a\">",
+                 "</link>",
+                 "<align=right>",
+                 "<color=green>",
+                 "nan",
+                 "inf",
+                 "e38",
+                 "-",
+                 "\n",
+                 "\t",
+                 " ",
+                 "\r",
+                 "\u2029",
+                 "\u202E",
+                 "\u200D",
+                 "\u0301",
+                 "\u00AD",
+                 "\uFE0F",
+                 "\u05E9"},
                 200}),
-      InEngine({"link",
-                Link,
-                {"resonel://open?event=health&a=%41%2#top", "https://example.com/?q", "mailto:ana@example.com"},
-                {"%", "%00", "%ff", "=", "&", "?", "#", ":", "market://"},
-                2000}),
+      InEngine(
+          {"link",
+           Link,
+           {"resonel://open?event=health&a=%41%2#top", "https://example.com/?q", "mailto:ana@example.com"},
+           {"%", "%00", "%ff", "=", "&", "?", "#", ":", "market://"},
+           2000}),
   };
 }
 

@@ -125,7 +125,9 @@ bool Driver::Shows(std::string_view fragment) {
 
 std::vector<std::string> Driver::Controls() { return NamesOf(ReachableControls()); }
 
-bool Driver::Reaches(const std::string& control) { return !control.empty() && !ReachableControls(control).empty(); }
+bool Driver::Reaches(const std::string& control) {
+  return !control.empty() && !ReachableControls(control).empty();
+}
 
 Vec2 Driver::CentreOf(const std::string& control) {
   const std::vector<Target> named = ReachableControls(control);

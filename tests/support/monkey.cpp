@@ -21,7 +21,7 @@ constexpr std::string_view kNetworkErrors[] = {
     "SaveData ",
     "SaveServerData failed",
     "UpdateChildData failed",
-"UpdateChildData result [false]",
+    "UpdateChildData result [false]",
     "UpdateChildDataOnPause failed",
     "WriteHistoryRecord failed",
     "InsertOnboardingHistoryRecord failed",
@@ -46,7 +46,8 @@ constexpr std::string_view kRepairs[] = {
     "the onboarding is finished",
 };
 
-bool HasOneOf(std::string_view line, std::span<const std::string_view> pieces) { return std::ranges::any_of(pieces, [&](std::string_view it) { return line.find(it) != line.npos; });
+bool HasOneOf(std::string_view line, std::span<const std::string_view> pieces) {
+  return std::ranges::any_of(pieces, [&](std::string_view it) { return line.find(it) != line.npos; });
 }
 
 void RequireAll(const std::map<std::string, int>& lengths, const History& history, std::string_view place) {
@@ -118,7 +119,8 @@ bool Monkey::TapOneOf(std::span<const char* const> wanted) {
   const std::vector<std::string> links = app_->Links();
   const auto is_link = [&](const char* name) { return std::ranges::count(links, name) > 0; };
   std::vector<const char*> found;
-  std::ranges::copy_if(wanted, std::back_inserter(found), [&](const char* name) { return is_link(name) || app_->Reaches(name); });
+  std::ranges::copy_if(wanted, std::back_inserter(found),
+                       [&](const char* name) { return is_link(name) || app_->Reaches(name); });
   if (found.empty()) return false;
   const char* name = AnyOf(found);
   is_link(name) ? TapLink(name) : Tap(name);
@@ -147,9 +149,9 @@ void Monkey::Hear(LogLevel level, std::string_view line) {
     ++tally_["deleted"];
   }
   if (level < LogLevel::Error) return;
-  const bool explained =
-      HasOneOf(line, kRepairs) || (network_has_failed_ && HasOneOf(line, kNetworkErrors));
-  if (level > LogLevel::Error || !explained) complaints_.push_back(fmt::format("{}: {}", NameOf(level), line));
+  const bool explained = HasOneOf(line, kRepairs) || (network_has_failed_ && HasOneOf(line, kNetworkErrors));
+  if (level > LogLevel::Error || !explained)
+    complaints_.push_back(fmt::format("{}: {}", NameOf(level), line));
 }
 
 void Monkey::Check() {
@@ -166,7 +168,8 @@ void Monkey::CheckHistory() {
     const PlayerData stored = TypeConverter::FromByteArray<PlayerData>(bytes).value_or(PlayerData());
     RequireAll(saved_lengths_, stored.history, "the file");
     for (const auto& [key, entry] : stored.history.HistoryRecords) {
-      if (std::exchange(saved_lengths_[key], entry.LenghtInSeconds) != entry.LenghtInSeconds) ++tally_["saved"];
+      if (std::exchange(saved_lengths_[key], entry.LenghtInSeconds) != entry.LenghtInSeconds)
+        ++tally_["saved"];
     }
     record_file_ = std::move(bytes);
   }

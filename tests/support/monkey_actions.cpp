@@ -20,20 +20,25 @@ constexpr const char* kOddTexts[] = {
 constexpr const char* kLinks[] = {"resonel://open?event=health", "resonel://open?event=%zz&&=", "resonel:"};
 
 // Chance alone seldom gets far. So for a while the monkey favours the controls and links of one errand.
-constexpr const char* kToMeditate[] = {"Continue", "SignInLater", "DialogOk", "TimeDone", "CloseSchedule", "TabSleep",
-   "DeepSleep", "Meditate", "WaysContinue", "AdviceContinue", "Play", "Close", "FinishClose", "FinishBack"};
-constexpr const char* kToSignInOrDelete[] = {"WaysContinue", "AdviceContinue", "PauseArea", "Back", "Close", "FinishClose",
-   "TimeDone", "CloseSchedule", "TabSleep", "GoWelcome", "NextPage", "signUp", "SignInGoogle", "SignInEmail", "SignInEmailOk", "deleteAcc", "DialogInput", "DialogOk"};
-constexpr const char* kToBeReminded[] = {"Continue", "DialogOk", "Back", "FinishClose", "GoAffirmation", "EditAffirmation",
-   "OpenSchedule", "AddRow", "Row0Day0", "Row0Time", "TimeDone", "CloseSchedule", "ReminderSwitch"};
-constexpr std::span<const char* const> kErrands[] = {kToMeditate, kToMeditate, kToSignInOrDelete, kToSignInOrDelete, kToBeReminded};
+constexpr const char* kToMeditate[] = {
+    "Continue", "SignInLater",  "DialogOk",       "TimeDone", "CloseSchedule", "TabSleep",    "DeepSleep",
+    "Meditate", "WaysContinue", "AdviceContinue", "Play",     "Close",         "FinishClose", "FinishBack"};
+constexpr const char* kToSignInOrDelete[] = {
+    "WaysContinue", "AdviceContinue", "PauseArea",     "Back",      "Close",       "FinishClose",
+    "TimeDone",     "CloseSchedule",  "TabSleep",      "GoWelcome", "NextPage",    "signUp",
+    "SignInGoogle", "SignInEmail",    "SignInEmailOk", "deleteAcc", "DialogInput", "DialogOk"};
+constexpr const char* kToBeReminded[] = {
+    "Continue", "DialogOk", "Back",     "FinishClose", "GoAffirmation", "EditAffirmation", "OpenSchedule",
+    "AddRow",   "Row0Day0", "Row0Time", "TimeDone",    "CloseSchedule", "ReminderSwitch"};
+constexpr std::span<const char* const> kErrands[] = {kToMeditate, kToMeditate, kToSignInOrDelete,
+                                                     kToSignInOrDelete, kToBeReminded};
 constexpr int kActionsPerErrand = 60;
 
 // The controls that lead out of a scene.
 constexpr const char* kWaysOut[] = {
-    "Continue", "DialogOk", "DialogCancel", "SignInGoogle", "SignInLater",    "DeepSleep", "Meditate",
-    "Back",     "Close",    "FinishClose",  "WaysContinue", "AdviceContinue", "PauseArea", "Play",
-"TimeDone", "CloseSchedule", "GoWelcome", "TabSleep",
+    "Continue",  "DialogOk", "DialogCancel", "SignInGoogle",  "SignInLater",  "DeepSleep",
+    "Meditate",  "Back",     "Close",        "FinishClose",   "WaysContinue", "AdviceContinue",
+    "PauseArea", "Play",     "TimeDone",     "CloseSchedule", "GoWelcome",    "TabSleep",
 };
 constexpr int kTriesToLeave = 150;
 
@@ -44,7 +49,7 @@ void Monkey::Act() {
     int weight;
     void (Monkey::*perform)();
   } kActions[] = {
-      {150, &Monkey::Press}, {350, &Monkey::PressOnwards}, {40, &Monkey::PressTwo},
+      {150, &Monkey::Press},       {350, &Monkey::PressOnwards}, {40, &Monkey::PressTwo},
       {40, &Monkey::Hold},         {60, &Monkey::Drag},          {50, &Monkey::Scribble},
       {20, &Monkey::FollowLink},   {10, &Monkey::Type},          {20, &Monkey::StrikeKey},
       {20, &Monkey::GoBack},       {100, &Monkey::Linger},       {30, &Monkey::Meditate},
@@ -83,7 +88,8 @@ void Monkey::PressTwo() {
   Note(fmt::format("tap {} and {} at once", *first, *second));
   const Vec2 points[] = {app_->CentreOf(*first), app_->PlaceOf(*second)};
   for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
-    for (const int finger : {1, 2}) app_->engine().input().Push(PointerInput{phase, points[finger - 1], finger});
+    for (const int finger : {1, 2})
+      app_->engine().input().Push(PointerInput{phase, points[finger - 1], finger});
     app_->Frames(1);
   }
 }
@@ -126,7 +132,9 @@ void Monkey::FollowLink() {
 }
 
 void Monkey::Type() {
-  std::string text = OneIn(2) ? AnyOf(kOddTexts) : app_->Shows(kDeletePhrase) ? kDeletePhrase : AnyOf(kAddresses);
+  std::string text = OneIn(2)                     ? AnyOf(kOddTexts)
+                     : app_->Shows(kDeletePhrase) ? kDeletePhrase
+                                                  : AnyOf(kAddresses);
   Note("type " + platform::Json(text).Dump());
   if (OneIn(10)) {
     for (int doubled = 0; doubled < 7; ++doubled) text += text;

@@ -58,8 +58,9 @@ Object& AddLook(Object& row, int chakra, const render::Sprite& symbol, bool lit)
 
 void BuildChakrasPage(const Home& home, Object& page) {
   ButtonChakraGroup& group = page.Add<ButtonChakraGroup>();
-  const auto [choices, explanation] = BuildSelectionPage(
-      home, page, HomeManager::kChakrasPage, {"SEVEN CHAKRAS", "Choose one or more", "InfoChakras", "info_chakras"}, group);
+  const auto [choices, explanation] =
+      BuildSelectionPage(home, page, HomeManager::kChakrasPage,
+                         {"SEVEN CHAKRAS", "Choose one or more", "InfoChakras", "info_chakras"}, group);
   choices.Get<ui::Stack>()->equal_shares = true;
   kit::Label(
       explanation, "Introduction", theme::Left(theme::kBody),

@@ -41,8 +41,8 @@ struct SelectionPageTexts {
 };
 
 // A heading with an info button above, and the "Meditate" button below.
-SelectionPage BuildSelectionPage(const Home& home, Object& page, HomeManager::Page index, const SelectionPageTexts& texts,
-                                 SelectionGroup& group);
+SelectionPage BuildSelectionPage(const Home& home, Object& page, HomeManager::Page index,
+                                 const SelectionPageTexts& texts, SelectionGroup& group);
 
 // Makes `object` a toggle, which shows `on_look` in place of `off_look` while it is on.
 ToggleButton& MakeToggle(Object& object, Object& on_look, Object& off_look);

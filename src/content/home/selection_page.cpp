@@ -28,8 +28,8 @@ ButtonInfo& AddHeading(Object& column, const SelectionPageTexts& texts) {
 
 }  // namespace
 
-SelectionPage BuildSelectionPage(const Home& home, Object& page, HomeManager::Page index, const SelectionPageTexts& texts,
-                                 SelectionGroup& group) {
+SelectionPage BuildSelectionPage(const Home& home, Object& page, HomeManager::Page index,
+                                 const SelectionPageTexts& texts, SelectionGroup& group) {
   Object& column = kit::Page(page, "Column", 44);
   ButtonInfo& info = AddHeading(column, texts);
   info._scrollSnap = home.pager;
@@ -41,7 +41,8 @@ SelectionPage BuildSelectionPage(const Home& home, Object& page, HomeManager::Pa
   info._canvasGroupMain = main.Add<ui::Group>();
   Object& choices = kit::Grow(ui::Column(main, "Choices"));
   group._buttonContinue = kit::ContinueButton(main, "Meditate", "Meditate");
-  group._buttonContinue->clicked.Add(home.manager, [&manager = home.manager, index] { manager.ButtonMediativeOn(index); });
+  group._buttonContinue->clicked.Add(home.manager,
+                                     [&manager = home.manager, index] { manager.ButtonMediativeOn(index); });
 
   Object& explanation = ui::Panel(body, "Explanation");
   ui::BoxOf(explanation).Fill({.bottom = -theme::kMargin});

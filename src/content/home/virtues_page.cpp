@@ -45,8 +45,9 @@ ToggleButton& AddCard(Object& list, const VirtueItemData& virtue) {
 
 void BuildVirtuesPage(const Home& home, Object& page) {
   ButtonVirtueGroup& group = page.Add<ButtonVirtueGroup>();
-  const auto [choices, explanation] = BuildSelectionPage(
-      home, page, HomeManager::kVirtuesPage, {"TWELVE VIRTUES", "Choose one to grow", "InfoVirtues", "info_virtues"}, group);
+  const auto [choices, explanation] =
+      BuildSelectionPage(home, page, HomeManager::kVirtuesPage,
+                         {"TWELVE VIRTUES", "Choose one to grow", "InfoVirtues", "info_virtues"}, group);
   kit::Label(
       explanation, "Introduction", theme::Left(theme::kBody),
       "Each virtue is a chord of two to four chakras, shown by the dots on its card. Keep it lightly in "

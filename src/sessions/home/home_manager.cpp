@@ -25,7 +25,8 @@ void HomeManager::ButtonMediative() {
 
 void HomeManager::ButtonMediativeOn(Page page) {
   const GameState& state = *GameState::Instance;
-  const std::span<const int> selection = page == kVirtuesPage ? std::span<const int>(state.Virtues) : state.Chakras;
+  const std::span<const int> selection =
+      page == kVirtuesPage ? std::span<const int>(state.Virtues) : state.Chakras;
   if (std::ranges::count(selection, 1) == 0) return;
   SetPage(page);
   ButtonMediative();
