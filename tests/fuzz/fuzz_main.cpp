@@ -50,9 +50,12 @@ class Search : public Trackable {
     coverage_->Restart();
     setitimer(ITIMER_VIRTUAL, &kHang, nullptr);
     LogFailure([&] { target_.run(input); });
-    if (!troubled_) return fs::remove(file);
-    fmt::print(stderr, "The input is in {}.\n", file.string());
-    return false;
+    if (troubled_) {
+      fmt::print(stderr, "The input is in {}.\n", file.string());
+    } else {
+      fs::remove(file);
+    }
+    return !troubled_;
   }
 
  private:

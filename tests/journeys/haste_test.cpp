@@ -39,6 +39,17 @@ TEST_F(Haste, MeditateStartsTheSessionOfItsOwnPageWhileThePagesGlide) {
   EXPECT_EQ(GameState::Instance->SceneHomeScrollIndex, HomeManager::kVirtuesPage);
 }
 
+TEST_F(Haste, AnExplanationOpenedWhileThePagesGlideCanBeClosed) {
+  Walk({"Continue", "GoChakras"});
+  app->Tap("GoAffirmation");
+  app->Wait(0.15);
+  app->Tap("InfoChakras");
+  app->Wait(1);
+  EXPECT_FALSE(app->Reaches("EditAffirmation"));
+  Walk({"InfoChakras", "Meditate"});
+  EXPECT_EQ(GameState::Instance->SceneHomeScrollIndex, HomeManager::kChakrasPage);
+}
+
 TEST_F(Haste, MeditateStartsNothingOnceTheLastChoiceIsTakenBack) {
   Walk({"Continue", "GoVirtues"});
   app->Tap("Virtue0");

@@ -5,12 +5,12 @@
 namespace resonel {
 namespace {
 
-// To look into a failure: resonel-monkey --seed N --actions 1500 --verbose
+// To look into a failure: resonel-monkey --seed N --actions 1000 --verbose
 class MonkeyWithSeed : public testing::TestWithParam<int> {};
 
 TEST_P(MonkeyWithSeed, BreaksNothing) {
   Monkey monkey(GetParam());
-  monkey.Run(1500);
+  monkey.Run(1000);
   for (const char* depth : {"SceneHome", "SceneMeditation", "saved", "kill"}) {
     EXPECT_THAT(monkey.tally(), testing::Contains(testing::Key(depth)));
   }

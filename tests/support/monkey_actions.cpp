@@ -86,7 +86,7 @@ void Monkey::PressTwo() {
   const std::optional<std::string> first = AnyControl(), second = AnyControl();
   if (!first) return Linger();
   Note(fmt::format("tap {} and {} at once", *first, *second));
-  const Vec2 points[] = {app_->CentreOf(*first), app_->PlaceOf(*second)};
+  const Vec2 points[] = {app_->CentreOf(*first), app_->CentreOf(*second)};
   for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
     for (const int finger : {1, 2})
       app_->engine().input().Push(PointerInput{phase, points[finger - 1], finger});

@@ -35,6 +35,9 @@ SelectionPage BuildSelectionPage(const Home& home, Object& page, HomeManager::Pa
   info._scrollSnap = home.pager;
   info._scrollRect = home.pager.object().Get<ScrollRectEx>();
   info._goToHide = {home.tabs};
+  // The explanation locks the pages. They must not stand still half-way, with its button out of sight.
+  info.object().Get<ui::Button>()->clicked.Add(
+      home.pager, [&pager = home.pager, index] { pager.GoToScreen(index, /*immediate=*/true); });
 
   Object& body = kit::Grow(ui::Panel(column, "Body"));
   Object& main = ui::Column(body, "Main", 40);
