@@ -82,7 +82,9 @@ Task<bool> CloudManager::WriteHistoryRecord(std::string key, HistoryRecord histo
     Log::Error("WriteHistoryRecord failed, and is left to the next upload: {}", write.ErrorMessage());
     co_return false;
   }
-  if (account == _player_key) UpdateChildData(kHistoryStampPath, platform::ServerTimestamp(), false);
+  // Not if the account has been left meanwhile, even while the next one has yet to sign in.
+  if (account == _player_key && CurrentUser())
+    UpdateChildData(kHistoryStampPath, platform::ServerTimestamp(), false);
   co_return true;
 }
 

@@ -124,6 +124,14 @@ TEST_F(Uploads, ARefusedRecordIsReportedAndTravelsWithTheNextUpload) {
   EXPECT_EQ(app().Cloud()["ps"]["OH"], Json(Json::Array{40, 21}));
 }
 
+TEST_F(Uploads, ARecordThatIsAnsweredBetweenTwoAccountsGoesToTheNewOne) {
+  app().SetLatency(0.3);
+  cloud().InsertHistoryRecord(HistoryRecord(60, eHistoryType::Meditation));
+  SignInWithGoogle();
+  EXPECT_THAT(app().TakeErrors(), IsEmpty());
+  EXPECT_THAT(CloudHistory(), SizeIs(1));
+}
+
 TEST_F(Uploads, WithoutTheCloudARecordGetsAUuidAndIsMarkedAndSavedAtOnce) {
   cloud().IsInitialized = false;
   const std::string key = Meditate(60);

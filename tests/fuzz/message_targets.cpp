@@ -84,6 +84,7 @@ constexpr char kAnswers[] =
 
 struct SilentTransport final : platform::Transport {
   void Start(Receiver& it) override { receiver = &it; }
+  void Stop() override {}
   bool Reachable() const override { return true; }
   void Send(std::string) override {}
 
