@@ -41,7 +41,8 @@ struct Line {
 
   // Encloses all that Paint touches, from the left end of the baseline.
   Rect Ink() const;
-  // Paints at `scale` pixels per unit. The painter's units are pixels, and its origin is the baseline's left end.
+  // Paints at `scale` pixels per unit. The painter's units are pixels, and its origin is the baseline's left
+  // end.
   void Paint(render::Painter& painter, float scale, Color plain_color, bool all_italic) const;
 };
 

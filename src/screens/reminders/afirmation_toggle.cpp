@@ -22,7 +22,8 @@ constexpr double kAutoOffDelay = 0.5;
 constexpr double kShineSeconds = 2;
 
 void StoreActive(bool active) {
-  if (std::exchange(reminders::CurrentMessaging().Active, active) != active) reminders::MarkMessagingChanged();
+  if (std::exchange(reminders::CurrentMessaging().Active, active) != active)
+    reminders::MarkMessagingChanged();
   reminders::SaveRecordLocally();
 }
 
