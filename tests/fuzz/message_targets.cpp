@@ -129,7 +129,7 @@ void Answers(const std::string& input) {
 }  // namespace
 
 std::vector<Target> MessageTargets() {
-  const std::string deep = std::string(30, '[') + "1" + std::string(30, ']');
+  const std::string deep = fmt::format("{:[<30}1{:]<30}", "", "");
   return {
       {"requests",
        Requests,
