@@ -59,7 +59,10 @@ Speaker::~Speaker() {
 void Speaker::OnInput() {
   if (!std::exchange(first_frame_over_, true)) return;
   if (!keeper_.joinable()) {
-    keeper_ = std::thread([this, mailbox = Engine::Current().mailbox()] { KeepDevice(*mailbox); });
+    keeper_ = std::thread([this, mailbox = Engine::Current().mailbox()] {
+      KeepDevice(*mailbox);
+      SDL_TLSCleanup();  // SDL does this only for threads of its own
+    });
   }
   if (renderer_ || !device_open_) return;
   renderer_ = Engine::Current().Use<Mixer>().Listen();

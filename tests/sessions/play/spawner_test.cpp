@@ -179,7 +179,7 @@ TEST_F(Spawning, AToneRetimesTheNextShot) {
     state.Intensity = intensity;
     for (int draw = 0; draw < 30; ++draw) {
       spawner.ResetStartTimer(timer);
-      (spawner.*retime)(length);
+      std::invoke(retime, spawner, length);
       ASSERT_THAT(spawner.SecondsToNextShot() - timer,
                   AllOf(Ge(least_change - 1e-3), Le(most_change + 1e-3)));
     }
