@@ -3,13 +3,13 @@
 #include "analytics/report_event.h"
 #include "cloud/cloud_manager.h"
 #include "core/helpers/date_time_converter.h"
+#include "core/helpers/network.h"
 #include "core/state/game_state.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/label.h"
 #include "platform/backend/database.h"
-#include "platform/system/device.h"
 #include "screens/reminders/afirmation_toggle.h"
 #include "screens/reminders/push_notifications_manager.h"
 #include "screens/reminders/reminder_record.h"
@@ -27,8 +27,7 @@ Task<bool> WriteAffirmation(std::string value) {
   platform::Json updates;
   updates.Set("/me/V/", value);
   updates.Set("/me/TS/", platform::ServerTimestamp());
-  const auto write = CloudManager::Instance->UpdateChildData(
-      updates, /*probablyOffline=*/!Service<platform::Device>().Online());
+  const auto write = CloudManager::Instance->UpdateChildData(updates, /*probablyOffline=*/Offline());
   const auto outcome = co_await write;
   co_return outcome.result;
 }

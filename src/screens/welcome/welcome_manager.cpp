@@ -5,13 +5,13 @@
 #include "core/blocks/profile.h"
 #include "core/blocks/ui_animations.h"
 #include "core/helpers/global_properties.h"
+#include "core/helpers/network.h"
 #include "core/state/player.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/label.h"
-#include "platform/system/device.h"
 #include "screens/layout/horizontal_scroll_snap.h"
 #include "screens/navigation/button_continue.h"
 #include "screens/navigation/deep_link_manager.h"
@@ -108,8 +108,7 @@ void WelcomeManager::WaitForStartUp() {
   StartLoadingText();
   // The start-up says only once that it lacks a network, and an earlier visit took that notice away with it.
   if (std::exchange(*waited_before_, true)) {
-    OnNoNetwork(Profile::NO_NETWORK_MESSAGE_WELCOME, /*lockScene=*/true,
-                Service<platform::Device>().Online());
+    OnNoNetwork(Profile::NO_NETWORK_MESSAGE_WELCOME, /*lockScene=*/true, Online());
   }
 }
 

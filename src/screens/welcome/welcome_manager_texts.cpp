@@ -1,6 +1,6 @@
+#include "core/helpers/network.h"
 #include "core/state/game_state.h"
 #include "engine/ui/label.h"
-#include "platform/system/device.h"
 #include "screens/welcome/welcome_manager.h"
 
 namespace resonel {
@@ -27,7 +27,7 @@ constexpr double kWelcomeSeconds = 4;
 
 const std::string& Aphorism() { return GameState::Instance->Aphorism; }
 
-bool QuoteMayStillCome() { return Aphorism().empty() && Service<platform::Device>().Online(); }
+bool QuoteMayStillCome() { return Aphorism().empty() && Online(); }
 
 }  // namespace
 

@@ -1,15 +1,15 @@
 #include "screens/welcome/when_online.h"
 
 #include "core/blocks/profile.h"
+#include "core/helpers/network.h"
 #include "engine/scene/engine.h"
-#include "platform/system/device.h"
 #include "screens/widgets/panel_modal_popup.h"
 #include "sessions/audio/sound_manager.h"
 
 namespace resonel {
 
 bool WhenOnline(std::function<void()> action) {
-  if (Service<platform::Device>().Online()) {
+  if (Online()) {
     action();
     return true;
   }

@@ -1,6 +1,7 @@
 #include "screens/widgets/panel_modal_popup.h"
 
 #include "core/blocks/profile.h"
+#include "core/helpers/network.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/engine.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/label.h"
-#include "platform/system/device.h"
 
 namespace resonel {
 namespace {
@@ -193,7 +193,7 @@ void PanelModalPopup::OnDeletePermanentlyTextEndEdit(const std::string& newText,
 }
 
 Routine PanelModalPopup::WatchNetwork(Callback callbackOnFix) {
-  while (!Service<platform::Device>().Online()) co_await Seconds{kNetworkPollSeconds};
+  while (Offline()) co_await Seconds{kNetworkPollSeconds};
 
   _textHeader->SetText(Profile::NETWORK_IS_FIXED);
   _textBody->SetText(Profile::CONTINUING);

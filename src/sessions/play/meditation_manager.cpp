@@ -3,13 +3,13 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/report_event.h"
 #include "cloud/cloud_manager.h"
+#include "core/helpers/network.h"
 #include "core/state/player.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/label.h"
-#include "platform/system/device.h"
 #include "screens/navigation/screen_manager.h"
 #include "sessions/audio/sound_manager.h"
 #include "sessions/home/home_manager.h"
@@ -26,8 +26,6 @@ constexpr float kPauseFade = 6, kContinueFade = 4, kReplayFade = 3;
 constexpr float kEndFade = 9, kEndFadeDelay = 4;
 
 constexpr float kPauseButtonLitSeconds = 2.5f;
-
-bool Offline() { return !Service<platform::Device>().Online(); }
 
 bool IsRegularUser() { return Stats().IsOnboardingFinished() && Stats().IsSigned(); }
 
