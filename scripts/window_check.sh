@@ -31,6 +31,9 @@ trap 'kill -KILL $app 2>/dev/null || true; rm -rf "$folder"' EXIT
 within_a_minute is_drawn || fail "no frame was drawn"
 within_a_minute has_saved || fail "no record was saved"
 timeout 20 "$program" 'resonel://open' || fail "a second start did not hand over and leave"
+# The desktop's opener finds the program through the installed desktop entry, as a user's link would.
+XDG_DATA_DIRS="$(cd "$(dirname "$program")/.." && pwd)/share" timeout 20 xdg-open 'resonel://open' ||
+  fail "xdg-open did not hand a link to the installed program"
 kill -TERM $app
 wait $app || fail "SIGTERM ended the program with status $?"
 
