@@ -1,5 +1,8 @@
 #include "core/helpers/waits.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/blocks/profile.h"
 #include "core/helpers/global_enums.h"
 #include "core/helpers/network.h"
@@ -7,11 +10,17 @@
 
 namespace resonel {
 
+// A pause lasts until the first frame after it, which may be much later than its interval. So the bound is a
+// moment, not a count of pauses.
 Task<bool> PollUntil(const Trackable&, std::chrono::milliseconds interval, std::function<bool()> done,
                      int max_waits) {
-  for (int waits = 0; !done(); ++waits) {
-    if (waits == max_waits) co_return false;
-    const Task<> pause = Delay(interval);
+  const std::chrono::duration<double> step = interval;
+  const double deadline =
+      max_waits == INT_MAX ? HUGE_VAL : Time::Real() + step.count() * static_cast<double>(max_waits);
+  while (!done()) {
+    const double left = deadline - Time::Real();
+    if (left <= Time::kTolerance) co_return false;
+    const Task<> pause = Delay(std::min(step, std::chrono::duration<double>(left)));
     co_await pause;
   }
   co_return true;

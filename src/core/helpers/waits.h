@@ -12,7 +12,8 @@
 
 namespace resonel {
 
-// False when `done` still does not hold after `max_waits` intervals.
+// Looks every `interval`. False when `done` still does not hold once `max_waits` intervals have passed,
+// however long each frame takes.
 Task<bool> PollUntil(const Trackable& owner, std::chrono::milliseconds interval, std::function<bool()> done,
                      int max_waits = INT_MAX);
 
