@@ -107,7 +107,8 @@ class CloudManager : public Component {
 
   // ---- Uploads. None of them takes a history record out of the cloud.
 
-  // The whole record. False also when nothing has changed.
+  // The whole record. True once it is stored, or once it is still on its way after about a second; false
+  // also when nothing has changed.
   Task<bool> SaveDataAsync(bool ifInitializedOnly, Callback onSaveCompleted = nullptr);
   void SaveData();
   void SaveData(const PlayerData& playerData);

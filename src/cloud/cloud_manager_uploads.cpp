@@ -1,5 +1,6 @@
 #include "cloud/cloud_manager.h"
 #include "cloud/delivery_ledger.h"
+#include "core/helpers/network.h"
 #include "core/helpers/waits.h"
 #include "core/record/extension_methods.h"
 #include "core/record/json_form.h"
@@ -30,6 +31,27 @@ void SpreadHistory(Json& update) {
   if (const Json* stamp = history.Find("TS")) update.Set("hi/TS", *stamp);
   if (IsEmpty(history["HR"])) return;
   for (const auto& [key, record] : history["HR"].AsObject()) update.Set("hi/HR/" + key, record);
+}
+
+// Waits for `write` about a second at most, so that the start or a sign-in goes on when the network is slow
+// or lost. What is late still goes, from the client's outbox.
+Task<UpdateOutcome> WithinBound(const Trackable& owner, Task<> write, bool probablyOffline,
+                                const char* operation) {
+  const Task<bool> wait = PollUntil(
+      owner, kWriteInterval, [write] { return write.Finished(); },
+      probablyOffline ? kWriteWaitsOffline : kWriteWaits);
+  if (!co_await wait) {
+    Log::Info("{} timed out. The write goes on in the background", operation);
+    write.Then(owner, [operation](const Task<>& late) {
+      if (late.Failed()) Log::Error("{} failed: {}", operation, late.ErrorMessage());
+    });
+    co_return {.timeout = true};
+  }
+  if (!write.Completed()) {
+    Log::Error("{} failed: {}", operation, write.Cancelled() ? "canceled" : write.ErrorMessage());
+    co_return {};
+  }
+  co_return {.result = true};
 }
 
 }  // namespace
@@ -68,10 +90,16 @@ Task<bool> CloudManager::SaveDataAsync(bool ifInitializedOnly, Callback onSaveCo
     co_return false;
   }
   LiveRecord().oTimeStampUpdate();
-  const Task<bool> upload = SendWholeRecord();
-  const bool saved = co_await upload;
-  if (saved && onSaveCompleted) onSaveCompleted();
-  co_return saved;
+  const Task<> write = Send(ToJson(LiveRecord()));
+  const Task<UpdateOutcome> wait = WithinBound(*this, write, Offline(), "SaveData");
+  const UpdateOutcome outcome = co_await wait;
+  if (outcome.result) {
+    Log::Info("SaveData completed");
+    if (onSaveCompleted) onSaveCompleted();
+  }
+  // A late write is on its way, in order before any later one: the sections that it does not confirm stay
+  // marked, and the next upload sends them.
+  co_return outcome.result || outcome.timeout;
 }
 
 Task<bool> CloudManager::SendWholeRecord() {
@@ -198,22 +226,10 @@ Task<UpdateOutcome> CloudManager::UpdateChildData(Json childUpdates, bool probab
   if (probablyOffline) Log::Warning("UpdateChildData there is no network, so the wait is shortened");
 
   const Task<> write = Send(std::move(childUpdates));
-  const Task<bool> wait = PollUntil(
-      *this, kWriteInterval, [write] { return write.Finished(); },
-      probablyOffline ? kWriteWaitsOffline : kWriteWaits);
-  if (!co_await wait) {
-    Log::Info("UpdateChildData timed out. The write goes on in the background");
-    write.Then(*this, [](const Task<>& late) {
-      if (late.Failed()) Log::Error("UpdateChildData failed: {}", late.ErrorMessage());
-    });
-    co_return {.timeout = true};
-  }
-  if (!write.Completed()) {
-    Log::Error("UpdateChildData failed: {}", write.Cancelled() ? "canceled" : write.ErrorMessage());
-    co_return {};
-  }
-  Log::Info("UpdateChildData completed");
-  co_return {.result = true};
+  const Task<UpdateOutcome> wait = WithinBound(*this, write, probablyOffline, "UpdateChildData");
+  const UpdateOutcome outcome = co_await wait;
+  if (outcome.result) Log::Info("UpdateChildData completed");
+  co_return outcome;
 }
 
 Task<bool> CloudManager::UpdateChildData(std::string childNode, Json dataValue, bool possibleOffline) {

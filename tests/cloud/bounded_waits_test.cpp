@@ -35,6 +35,7 @@ class BoundedWaits : public CloudTest {
 
 TEST_F(BoundedWaits, EachWaitForTheServerEndsOnTime) {
   app().SetLatency(kSilence);
+  record().name = "Ada";  // for the whole upload
 
   const struct {
     const char* wait;
@@ -46,6 +47,7 @@ TEST_F(BoundedWaits, EachWaitForTheServerEndsOnTime) {
       {"a write without network", 0.18,
        [] { return cloud().UpdateChildData("/name/", Json("b"), /*possibleOffline=*/true); }},
       {"the record probe", 2.2, &ReadRecord},
+      {"the whole record", 0.98, [] { return cloud().SaveDataAsync(/*ifInitializedOnly=*/false); }},
   };
   for (const auto& [wait, bound, start] : cases) {
     SCOPED_TRACE(wait);
@@ -53,6 +55,49 @@ TEST_F(BoundedWaits, EachWaitForTheServerEndsOnTime) {
     EXPECT_GE(seconds, bound - kFrame);
     EXPECT_LE(seconds, bound + kFrame);
   }
+}
+
+TEST_F(BoundedWaits, ANetworkLostBeforeTheUploadAtTheStartDelaysNeitherTheStartNorTheRecord) {
+  const std::string node = UserNode();
+  const Lengths before = CloudHistory();
+  Open().SetNode(node, nullptr);  // the cloud has lost the record, and the start uploads it whole
+  app().SetLatency(0.3);
+  app().WaitUntil([&] { return app().log().Count("SaveDataAsync start") > 0; });
+  app().SetNetwork(false);
+  const double lost = Time::Real();
+  Start();
+  EXPECT_LE(Time::Real() - lost, 1.5);
+  EXPECT_THAT(initializations, testing::ElementsAre(true));
+
+  Lengths all = before;
+  all[Meditate(40)] = 40;
+  app().SetNetwork(true);
+  app().Wait(2);
+  app().Background();
+  app().Foreground();
+  app().Wait(2);
+  EXPECT_EQ(app().Node(node + "/ps/M"), 100);
+  EXPECT_EQ(CloudHistory(), all);
+}
+
+TEST_F(BoundedWaits, ANetworkLostBeforeTheUploadAtASignInDelaysNeitherTheSyncNorTheRecord) {
+  Launch(kTablet);
+  const std::string first = Meditate(50);
+  app().SetLatency(0.3);
+  cloud().SignInAnonymous();
+  app().WaitUntil([&] { return app().log().Count("SaveDataAsync start") > 0; });
+  app().SetNetwork(false);
+  app().WaitUntil([&] { return initializations.size() == 2; }, 1.5);
+  EXPECT_THAT(initializations, testing::ElementsAre(false, true));
+
+  const std::string second = Meditate(40);
+  app().SetNetwork(true);
+  app().Wait(2);
+  app().Background();
+  app().Foreground();
+  app().Wait(2);
+  EXPECT_EQ(app().Cloud()["ps"]["M"], 90);
+  EXPECT_EQ(CloudHistory(), (Lengths{{first, 50}, {second, 40}}));
 }
 
 }  // namespace
