@@ -40,7 +40,13 @@ Invocation ReadCommandLine(int argc, const char* const* argv) {
     invocation.exit_code = parser.exit(error) == 0 ? EXIT_SUCCESS : kExitBadUsage;
   } catch (const ConfigurationError& error) {
     std::cerr << "resonel: " << error.what() << '\n';
-    invocation.exit_code = kExitBadUsage;
+    // The reminders use nothing of the file, so that a mistake in it cannot silence them until the next
+    // start.
+    if (invocation.show_reminders) {
+      std::cerr << "resonel: the reminders are shown without the configuration file.\n";
+    } else {
+      invocation.exit_code = kExitBadUsage;
+    }
   }
   return invocation;
 }

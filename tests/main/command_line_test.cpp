@@ -55,5 +55,13 @@ TEST_F(CommandLine, AMistakeIsNamedAndEndsWithCodeTwo) {
   }
 }
 
+TEST_F(CommandLine, TheRemindersShowDespiteAMistakeInTheFile) {
+  const Invocation invocation = Read("[store]\nhost = 5", {"--show-reminders", "--data-dir", "/data"});
+  EXPECT_FALSE(invocation.exit_code);
+  EXPECT_TRUE(invocation.show_reminders);
+  EXPECT_EQ(invocation.configuration.data_folder, "/data");
+  EXPECT_THAT(complaint, testing::HasSubstr("line 2: store.host takes a text"));
+}
+
 }  // namespace
 }  // namespace resonel
