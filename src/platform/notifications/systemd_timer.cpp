@@ -55,12 +55,23 @@ void SystemdTimer::Set(const std::vector<DateTime>& times) {
   if (unit != installed_ && Available()) Install(unit);
 }
 
-// The colon keeps systemd from expanding a dollar sign.
+// The shell gets the paths as arguments, never inside its script. When the program or the data folder is
+// gone, nothing is left to remind of, and the timer takes itself away. The colon keeps systemd from expanding
+// a dollar sign, and KillMode lets an app that a click on a reminder started outlive the run.
 std::string SystemdTimer::ServiceUnit() const {
+  const std::string script = fmt::format(
+      R"(if [ -x "$0" ] && [ -d "$1" ]; then exec "$0" {} --data-dir "$1"; fi; )"
+      R"(systemctl --user disable --now "$2"; rm -f -- "$3" "$4"; systemctl --user daemon-reload)",
+      kWindowlessOption);
+  const std::vector<std::string> command{
+      "/bin/sh",   "-c",         script, setup_.program, setup_.data_folder, timer_file_.filename(),
+      timer_file_, service_file_};
+  std::vector<std::string> words;
+  for (const std::string& word : command) words.push_back(Quoted(word));
   return fmt::format(
       "[Unit]\nDescription=Show Resonel's due reminders\n\n"
-      "[Service]\nType=oneshot\nExecStart=:{} {} --data-dir {}\n",
-      Quoted(setup_.program), kWindowlessOption, Quoted(setup_.data_folder));
+      "[Service]\nType=oneshot\nKillMode=process\nExecStart=:{}\n",
+      fmt::join(words, " "));
 }
 
 void SystemdTimer::Install(const std::string& timer_unit) {
