@@ -22,19 +22,28 @@ namespace {
 constexpr glm::ivec2 kWindowSize{450, 975};
 constexpr int kIconPixels = 64;
 
+// How long the windowless run waits for a click on a reminder that the daemon keeps on the screen.
+constexpr std::chrono::minutes kClickWait{2};
+
 std::shared_ptr<platform::NotificationScheduler> DesktopNotifications(
     const std::filesystem::path& data_folder) {
   const auto host = std::make_shared<platform::DesktopNotificationHost>(data_folder, UserUnitFolder());
   return std::make_shared<platform::NotificationScheduler>(data_folder, host);
 }
 
-// What the timer starts. It touches the schedule alone, so it may run beside the app.
-void ShowReminders(const std::filesystem::path& data_folder) {
+// What the timer starts. It touches the schedule alone, so it may run beside the app. False when a reminder
+// could not be shown: it stays due for the next run.
+bool ShowReminders(const std::filesystem::path& data_folder) {
   const SystemTime time;
   Engine engine(time, /*seed=*/0);
   engine.Provide<platform::FileSystem>(std::make_shared<platform::DiskFileSystem>());
   engine.Provide(platform::TimeZone::OfSystem());
-  if (std::filesystem::exists(data_folder)) DesktopNotifications(data_folder)->ShowDue();
+  if (!std::filesystem::exists(data_folder)) return true;
+  const auto host = std::make_shared<platform::DesktopNotificationHost>(
+      data_folder, UserUnitFolder(), platform::DesktopNotificationHost::Showing::AtOnce);
+  const bool shown = platform::NotificationScheduler(data_folder, host).ShowDue();
+  host->WaitForClicks(kClickWait);
+  return shown;
 }
 
 // This start once more, without the link that it has already followed.
@@ -80,7 +89,10 @@ int main(int argc, char** argv) {
     if (invocation.exit_code) return *invocation.exit_code;
     if (invocation.verbose) Log::PrintFrom(LogLevel::Info);
     if (invocation.show_reminders) {
-      ShowReminders(invocation.configuration.data_folder);
+      if (!ShowReminders(invocation.configuration.data_folder)) {
+        fmt::print(stderr, "resonel: a reminder could not be shown; it stays due for the next run.\n");
+        return EXIT_FAILURE;
+      }
     } else {
       const auto activity = std::make_shared<platform::DesktopActivity>();
       RunInWindow(invocation, activity);

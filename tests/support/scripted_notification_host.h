@@ -14,7 +14,12 @@ class ScriptedNotificationHost final : public platform::NotificationHost {
   // Requests that are under way see it too.
   void SetPermission(platform::NotificationPermission permission) { *permission_ = permission; }
 
-  void Show(const platform::LocalNotification& notification) override { shown.push_back(notification); }
+  bool can_show = true;  // false: as without a notification server
+
+  bool Show(const platform::LocalNotification& notification) override {
+    if (can_show) shown.push_back(notification);
+    return can_show;
+  }
   void WakeWeeklyAt(const std::vector<DateTime>& times) override { wake_times = times; }
   platform::PermissionRequest RequestPermission() override { return permission_; }
   void OpenSettings() override { ++settings_opened; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/notifications/notification_host.h"
@@ -12,15 +13,29 @@ namespace resonel::platform {
 // permission. The destructor waits for what is under way.
 class DesktopNotificationHost final : public NotificationHost {
  public:
-  // `unit_folder` is where the user's systemd instance looks for units.
-  DesktopNotificationHost(const std::filesystem::path& data_folder, const std::filesystem::path& unit_folder);
+  // Whether Show hands the bubble to a thread of its own, so that a window never waits for the daemon, or
+  // shows it at once and answers whether the daemon took it, as the windowless run wants.
+  enum class Showing { InBackground, AtOnce };
 
-  void Show(const LocalNotification& notification) override;
+  // `unit_folder` is where the user's systemd instance looks for units.
+  DesktopNotificationHost(const std::filesystem::path& data_folder, const std::filesystem::path& unit_folder,
+                          Showing showing = Showing::InBackground);
+  ~DesktopNotificationHost() override;
+
+  bool Show(const LocalNotification& notification) override;
   void WakeWeeklyAt(const std::vector<DateTime>& times) override;
   PermissionRequest RequestPermission() override;
   void OpenSettings() override;
 
+  // Until every bubble shown at once has been clicked or closed, or `longest` has passed. A click on one
+  // starts the app for this data folder, or brings a running one to the front.
+  void WaitForClicks(std::chrono::seconds longest);
+
  private:
+  struct Bubbles;
+
+  Showing showing_;
+  std::unique_ptr<Bubbles> bubbles_;
   SystemdTimer timer_;
   Worker worker_;
 };

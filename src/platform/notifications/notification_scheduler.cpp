@@ -1,6 +1,7 @@
 #include "platform/notifications/notification_scheduler.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "platform/notifications/schedule_file.h"
@@ -49,21 +50,21 @@ void NotificationScheduler::StoreChanges() {
   host_->WakeWeeklyAt(times);
 }
 
-void NotificationScheduler::ShowDue() {
-  if (schedule_.empty()) return;
+bool NotificationScheduler::ShowDue() {
+  if (schedule_.empty()) return true;
   const DateTime now = DateTime::Now();
-  if (std::ranges::min_element(schedule_, {}, &LocalNotification::fire_time)->fire_time > now) return;
+  if (std::ranges::min_element(schedule_, {}, &LocalNotification::fire_time)->fire_time > now) return true;
 
   StoreChanges();
-  std::vector<LocalNotification> due;
+  std::optional<bool> shown;
   stored_ = TryFile([&] {
     ScheduleFile file(folder_);
     if (stored_) schedule_ = file.Read();  // another process may have been first
-    due = TakeDue(now);
+    shown = ShowTheDue(now);
     file.Write(schedule_);
   });
-  if (due.empty()) due = TakeDue(now);
-  Show(std::move(due), now);
+  if (!shown) shown = ShowTheDue(now);
+  return *shown;
 }
 
 std::vector<LocalNotification> NotificationScheduler::TakeDue(const DateTime& now) {
@@ -79,13 +80,19 @@ std::vector<LocalNotification> NotificationScheduler::TakeDue(const DateTime& no
   return due;
 }
 
-void NotificationScheduler::Show(std::vector<LocalNotification> due, const DateTime& now) {
-  if (due.empty() || *host_->RequestPermission() != NotificationPermission::Allowed) return;
+bool NotificationScheduler::ShowTheDue(const DateTime& now) {
+  std::vector<LocalNotification> due = TakeDue(now);
+  if (due.empty() || *host_->RequestPermission() != NotificationPermission::Allowed) return true;
   std::ranges::stable_sort(due, {}, &LocalNotification::fire_time);
-  for (const LocalNotification& notification : due) {
-    if (now - notification.fire_time <= kMissedAfter || &notification == &due.back())
-      host_->Show(notification);
+  bool all_shown = true;
+  for (LocalNotification& notification : due) {
+    if (now - notification.fire_time > kMissedAfter && &notification != &due.back()) continue;
+    if (host_->Show(notification)) continue;
+    all_shown = false;
+    notification.repeat_interval = {};  // its entry has already moved on to the next week
+    schedule_.push_back(std::move(notification));
   }
+  return all_shown;
 }
 
 }  // namespace resonel::platform

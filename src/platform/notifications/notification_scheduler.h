@@ -23,8 +23,9 @@ class NotificationScheduler final : public Notifications, public System {
   void OpenSettings() override { host_->OpenSettings(); }
 
   // Shows each occurrence once, even when several processes ask. Of those missed by more than an hour it
-  // shows only the latest, so that a holiday does not end in a flood. Cheap while nothing is due.
-  void ShowDue();
+  // shows only the latest, so that a holiday does not end in a flood. Cheap while nothing is due. False when
+  // the host could not show one: that one stays due, for the next call or the next process.
+  bool ShowDue();
 
   const std::vector<LocalNotification>& scheduled() const { return schedule_; }
 
@@ -37,7 +38,8 @@ class NotificationScheduler final : public Notifications, public System {
   void StoreChanges();
   // Moves the schedule past `now`, and gives the last occurrence of each entry that it moved.
   std::vector<LocalNotification> TakeDue(const DateTime& now);
-  void Show(std::vector<LocalNotification> due, const DateTime& now);
+  // Shows what is due and puts back, once, each occurrence that the host could not show.
+  bool ShowTheDue(const DateTime& now);
 
   std::filesystem::path folder_;
   std::shared_ptr<NotificationHost> host_;

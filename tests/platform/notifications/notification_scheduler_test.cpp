@@ -100,6 +100,19 @@ TEST_F(NotificationSchedulerTest, AHolidayEndsWithOneReminder) {
   EXPECT_THAT(ShownAt({2026, 5, 29, 6}), ElementsAre("Friday"));
 }
 
+TEST_F(NotificationSchedulerTest, AReminderThatCouldNotBeShownStaysDueForTheNextProcess) {
+  Weekly("Noon", {2026, 5, 4, 12});
+  time.Advance(1h);
+  host->can_show = false;
+  EXPECT_FALSE(Start()->ShowDue());
+  host->can_show = true;
+  time.Advance(3h);
+  EXPECT_TRUE(Start()->ShowDue());
+  EXPECT_THAT(TakeShown(), ElementsAre("Noon"));
+  EXPECT_THAT(ShownAt(DateTime::UtcNow()), IsEmpty());
+  EXPECT_THAT(ShownAt({2026, 5, 11, 10}), ElementsAre("Noon")) << "and it goes on weekly";
+}
+
 TEST_F(NotificationSchedulerTest, DropsWhatIsDueWithoutThePermission) {
   Weekly("Noon", {2026, 5, 4, 12});
   host->SetPermission(NotificationPermission::Denied);
