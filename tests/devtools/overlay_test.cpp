@@ -10,6 +10,7 @@
 #include "platform/system/system_bars.h"
 #include "platform/system/text_resources.h"
 #include "support/canvas_test.h"
+#include "support/drive_commands.h"
 #include "support/driver.h"
 
 namespace resonel {
@@ -90,6 +91,26 @@ TEST(HiddenPanel, OpensOnFiveQuickPressesAndItsButtonsWork) {
   EXPECT_FALSE(app.Shows("how an error is shown"));
   app.Tap("CloseDeveloperButtons");
   EXPECT_THAT(app.Controls(), Not(Contains("Hidden")));
+}
+
+TEST(HiddenPanel, ItsControlsWithSpacesInTheirNamesArePressedByTheirNames) {
+  Driver app(WithTools());
+  app.WaitForScene("SceneWelcome");
+  for (int i = 0; i < 5; ++i) {
+    app.Tap("DeveloperButton");
+    app.Wait(0.3);
+  }
+  EXPECT_EQ(RunCommand(app, "hold Next mode"), R"({"ok":false,"error":"mode is not a number."})");
+  EXPECT_EQ(RunCommand(app, "hold Next mode 0.1"), R"({"ok":true})");
+  EXPECT_EQ(app.engine().display().mode, WindowMode::ExclusiveFullScreen);
+
+  for (const char* line : {"drag Ignore Button 0 0 0.1", "hold Ignore Button 0.1", "tap Ignore Button"}) {
+    app.Tap("ShowErrorBox");
+    ASSERT_TRUE(app.Shows("how an error is shown"));
+    EXPECT_EQ(RunCommand(app, line), R"({"ok":true})") << line;
+    EXPECT_FALSE(app.Shows("how an error is shown")) << line;
+  }
+  EXPECT_THAT(RunCommand(app, "tap Ignore Button"), testing::HasSubstr("No press reaches Ignore Button."));
 }
 
 using DeveloperWidgets = CanvasTest;

@@ -23,17 +23,17 @@ class Words {
     return word;
   }
 
-  double Number() {
-    const std::string word = Word();
+  double Number() { return ToNumber(Word()); }
+  static double ToNumber(const std::string& word) {
     double number = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
     if (error != std::errc() || *end || !std::isfinite(number)) throw DriverError(word + " is not a number.");
     return number;
   }
 
-  double Duration() {
+  double Duration() { return Duration(Number()); }
+  static double Duration(double seconds) {
     constexpr double kLongest = 366 * 24 * 3600;
-    const double seconds = Number();
     if (seconds < 0 || seconds > kLongest) throw DriverError("A duration lies between 0 and a year.");
     return seconds;
   }
@@ -50,6 +50,19 @@ class Words {
     line_.ignore();  // the space after the last word
     std::getline(line_, rest);
     return rest;
+  }
+
+  // A control's name, which may hold spaces, followed by `numbers` numbers: the numbers are the last words.
+  std::pair<std::string, std::vector<double>> NameAndNumbers(int numbers) {
+    std::vector<std::string> words;
+    for (std::string word; line_ >> word;) words.push_back(word);
+    if (std::ssize(words) <= numbers) throw DriverError("An argument is missing.");
+    const auto first_number = words.end() - numbers;
+    std::string name = words.front();
+    for (auto word = words.begin() + 1; word != first_number; ++word) name += ' ' + *word;
+    std::vector<double> values;
+    for (auto word = first_number; word != words.end(); ++word) values.push_back(ToNumber(*word));
+    return {name, values};
   }
 
  private:
@@ -83,17 +96,16 @@ Answer State(Driver& driver) {
 
 const std::map<std::string, void (*)(Driver&, Words&)> kCommands = {
     {"wait", [](Driver& driver, Words& words) { driver.Wait(words.Duration()); }},
-    {"tap", [](Driver& driver, Words& words) { driver.Tap(words.Word()); }},
+    {"tap", [](Driver& driver, Words& words) { driver.Tap(words.NameAndNumbers(0).first); }},
     {"hold",
      [](Driver& driver, Words& words) {
-       const std::string control = words.Word();
-       driver.Hold(control, words.Duration());
+       const auto [control, seconds] = words.NameAndNumbers(1);
+       driver.Hold(control, Words::Duration(seconds[0]));
      }},
     {"drag",
      [](Driver& driver, Words& words) {
-       const std::string control = words.Word();
-       const Vec2 pixels{words.Number(), words.Number()};
-       driver.Drag(control, pixels, words.Duration());
+       const auto [control, numbers] = words.NameAndNumbers(3);
+       driver.Drag(control, {numbers[0], numbers[1]}, Words::Duration(numbers[2]));
      }},
     {"link", [](Driver& driver, Words& words) { driver.TapLink(words.Word()); }},
     {"type", [](Driver& driver, Words& words) { driver.Type(words.Rest()); }},
