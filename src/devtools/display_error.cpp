@@ -7,12 +7,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 
 namespace resonel {
 namespace {
 
 constexpr int kOrder = 530;
 constexpr Vec2 kBoxSize{500, 500}, kTextSize{250, 250}, kButtonSize{160, 64};
+constexpr float kEdgeMargin =
+    40;  // between the box and the screen's edges, on a screen narrower than the box
 constexpr Vec2 kButtonPlace{0, -170};  // in the middle, but clear of the text
 constexpr text::Style kText{.size = 18, .min_size = 14, .color = kBlack, .rich = false};
 constexpr Color kButtonGray = Color::Hex(0xD8D8D8);
@@ -25,7 +28,9 @@ void DisplayError::CreateObject() {
   canvasObject->Add<ui::InputReceiver>();
 
   errorDisplay = ui::Panel(*canvasObject, "Background");
-  ui::BoxOf(*errorDisplay).Pin(ui::kCenter, kBoxSize);
+  ui::LayOutNow();
+  const Vec2 room = ui::BoxOf(*canvasObject).Size() - 2 * kEdgeMargin;
+  ui::BoxOf(*errorDisplay).Pin(ui::kCenter, glm::min(kBoxSize, room));
   errorDisplay->Add<ui::Image>().blocks_input = true;
 
   Object& text = ui::Panel(*errorDisplay, "Error Text");

@@ -3,6 +3,7 @@
 #include "devtools/bar_graph.h"
 #include "devtools/button_cheat_script.h"
 #include "devtools/developer_tools.h"
+#include "devtools/display_error.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -111,6 +112,29 @@ TEST(HiddenPanel, ItsControlsWithSpacesInTheirNamesArePressedByTheirNames) {
     EXPECT_FALSE(app.Shows("how an error is shown")) << line;
   }
   EXPECT_THAT(RunCommand(app, "tap Ignore Button"), testing::HasSubstr("No press reaches Ignore Button."));
+}
+
+TEST(ErrorBox, KeepsAMarginFromTheEdgesOfAnyScreen) {
+  for (const glm::ivec2 size : {glm::ivec2(450, 975), glm::ivec2(320, 568), glm::ivec2(1280, 720)}) {
+    SCOPED_TRACE(size.x);
+    DriverOptions options = WithTools();
+    options.size = size;
+    Driver app(options);
+    app.WaitForScene("SceneWelcome");
+    DisplayError& error = *app.engine().scenes().Find<DisplayError>();
+    error.displayText = "Something went wrong.";
+    error.CreateObject();
+    app.Wait(0.1);
+    const Rect box = ui::BoxOf(*app.engine().scenes().FindNamed("Ignore Button")->parent()).ScreenRect();
+    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    EXPECT_GE(box.x, screen.width * 0.04f);
+    EXPECT_GE(screen.width - box.Max().x, screen.width * 0.04f);
+    EXPECT_GE(box.y, screen.height * 0.04f);
+    EXPECT_GE(screen.height - box.Max().y, screen.height * 0.04f);
+    EXPECT_TRUE(app.Shows("Something went wrong."));
+    app.Tap("Ignore Button");
+    EXPECT_FALSE(app.Shows("Something went wrong."));
+  }
 }
 
 using DeveloperWidgets = CanvasTest;
