@@ -31,8 +31,9 @@ class Pool {
   Ref<T> Borrow() { return Lend(_mCreateItemDelegate); }
   Ref<T> Borrow(const std::string& name) { return Lend(_mCreateItemWithArgsDelegate, name); }
 
+  // An item that is idle already stays queued once, so that no two borrowers get it.
   void Release(Ref<T> aValue) {
-    if (!aValue) return;
+    if (!aValue || std::ranges::count(_mPendingQueue, aValue) > 0) return;
     const bool reusable = _mRemoveItemDelegate(*aValue);
     if (const auto lent = std::ranges::find(_mActiveList, aValue); lent != _mActiveList.end()) {
       _mActiveList.erase(lent);

@@ -56,6 +56,15 @@ TEST_F(PoolTest, NeverLendsWhatWasRefusedOrDestroyed) {
   EXPECT_EQ(pool.Borrow("fresh")->name, "fresh");
 }
 
+TEST_F(PoolTest, AnItemReleasedTwiceIsLentToOneBorrowerOnly) {
+  const Ref<Object> item = pool.Borrow("item");
+  pool.Release(item);
+  pool.Release(item);
+  const Ref<Object> first = pool.Borrow("new"), second = pool.Borrow("new");
+  EXPECT_EQ(first, item);
+  EXPECT_NE(second, item);
+}
+
 TEST(Holders, HistoryDataListsAnItemOnce) {
   HistoryData history;
   for (const char* id : {"b", "a", "b"}) history.AddItem(HistoryData::CALENDAR_KEY, id);
