@@ -24,7 +24,7 @@ within_a_minute() {
   return 1
 }
 
-"$program" &
+"$program" 2>"$folder/terminal" &
 app=$!
 trap 'kill -KILL $app 2>/dev/null || true; rm -rf "$folder"' EXIT
 
@@ -36,6 +36,8 @@ XDG_DATA_DIRS="$(cd "$(dirname "$program")/.." && pwd)/share" timeout 20 xdg-ope
   fail "xdg-open did not hand a link to the installed program"
 kill -TERM $app
 wait $app || fail "SIGTERM ended the program with status $?"
+[ -s "$XDG_DATA_HOME/resonel/resonel.log" ] || fail "nothing was logged in resonel.log"
+[ ! -s "$folder/terminal" ] || fail "a first run printed on the terminal: $(cat "$folder/terminal")"
 
 env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$program" 2>"$folder/errors" && fail "it ran without a display"
 grep -q '^resonel: ' "$folder/errors" || fail "it did not say that there is no display"

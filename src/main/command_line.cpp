@@ -28,7 +28,7 @@ Invocation ReadCommandLine(int argc, const char* const* argv) {
   parser.add_flag("--dev-tools", configuration.app.dev_tools, "Show the developer tools");
   parser.add_flag(platform::SystemdTimer::kWindowlessOption, invocation.show_reminders,
                   "Show the reminders that are due and exit, without a window");
-  parser.add_flag("--verbose", invocation.verbose, "Log every step, not only warnings and errors");
+  parser.add_flag("--verbose", invocation.verbose, "Print every step on the terminal, not only errors");
 
   try {
     parser.parse(argc, argv);

@@ -58,6 +58,9 @@ void RunInWindow(const Invocation& invocation, std::shared_ptr<platform::Activit
   WindowLoop::PrepareProcess();
   auto instance = platform::SoleInstance::ClaimOrHandOver(configuration.data_folder, invocation.link);
   if (!instance) return;
+  // The terminal hears only what the user must act on; the file keeps every step.
+  Log::KeepIn(configuration.data_folder / "resonel.log");
+  if (!invocation.verbose) Log::PrintFrom(LogLevel::Error);
 
   text::PrepareFonts();
   render::WindowSurface surface("Resonel", kWindowSize);

@@ -1,14 +1,84 @@
 #include "engine/base/log.h"
 
+#include <fmt/chrono.h>
+
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <mutex>
 
 #include "engine/async/event.h"
 
 namespace resonel {
 namespace {
 
+// Many days of everyday use fit, and a log that runs away still leaves the disk alone.
+constexpr uintmax_t kLogFileBytes = uintmax_t{1} << 20;
+
 std::atomic<LogLevel> lowest_printed = LogLevel::Warning;
+
+class LogFile {
+ public:
+  void Open(const std::filesystem::path& path) {
+    const std::lock_guard lock(mutex_);
+    if (file_) std::fclose(std::exchange(file_, nullptr));
+    path_ = path;
+    if (path.empty()) return;
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    Reopen(/*set_aside=*/!error && size >= kLogFileBytes);
+  }
+
+  void Append(LogLevel level, std::string_view message) {
+    const std::lock_guard lock(mutex_);
+    if (!file_) return;
+    const auto now = std::chrono::system_clock::now();
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+    const std::string line =
+        fmt::format("{:%F %T}.{:03} {}: {}\n", fmt::localtime(std::chrono::system_clock::to_time_t(now)),
+                    milliseconds.count(), NameOf(level), message);
+    // Flushed at once, so that a crash or a kill keeps what led to it.
+    const bool written =
+        std::fwrite(line.data(), 1, line.size(), file_) == line.size() && std::fflush(file_) == 0;
+    if (!written) return Fail();
+    written_ += line.size();
+    if (written_ >= kLogFileBytes) Reopen(/*set_aside=*/true);
+  }
+
+ private:
+  void Reopen(bool set_aside) {
+    if (file_) std::fclose(std::exchange(file_, nullptr));
+    std::error_code error;
+    if (set_aside) {
+      std::filesystem::path old = path_;
+      old.replace_extension(".old" + path_.extension().string());
+      std::filesystem::rename(path_, old, error);
+    }
+    file_ = std::fopen(path_.c_str(), "a");
+    if (!file_) return Fail();
+    const uintmax_t size = std::filesystem::file_size(path_, error);
+    written_ = error ? 0 : size;
+  }
+
+  void Fail() {
+    if (file_) std::fclose(std::exchange(file_, nullptr));
+    const std::string line = fmt::format("resonel: the log cannot be written to {}\n", path_.string());
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
+
+  std::mutex mutex_;
+  std::filesystem::path path_;
+  std::FILE* file_ = nullptr;
+  uintmax_t written_ = 0;
+};
+
+LogFile& TheLogFile() {
+  // Never destroyed: threads may still log while the process ends.
+  static LogFile& file = *new LogFile;
+  return file;
+}
 
 thread_local Event<LogLevel, std::string_view> listeners;
 thread_local bool notifying = false;
@@ -38,6 +108,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     const std::string line = fmt::format("{}: {}\n", NameOf(level), message);
     std::fwrite(line.data(), 1, line.size(), stderr);
   }
+  TheLogFile().Append(level, message);
   if (notifying) return;  // a listener that logs must not hear itself
   notifying = true;
   LogFailure([&] { listeners.Raise(level, message); });
@@ -47,5 +118,7 @@ void Log::Write(LogLevel level, std::string_view message) {
 void Log::Listen(const Trackable& owner, Listener listener) { listeners.Add(owner, std::move(listener)); }
 
 void Log::PrintFrom(LogLevel level) { lowest_printed = level; }
+
+void Log::KeepIn(const std::filesystem::path& file) { TheLogFile().Open(file); }
 
 }  // namespace resonel

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,8 @@ std::string_view NameOf(LogLevel level);
 // The message of an exception, whatever its type.
 std::string Describe(const std::exception_ptr& exception);
 
-// Lines go to standard error and to the listeners. Any thread may write; a listener hears the lines of the
-// thread that added it.
+// Lines go to standard error, to the log file and to the listeners. Any thread may write; a listener hears
+// the lines of the thread that added it.
 class Log {
  public:
   using Listener = std::function<void(LogLevel, std::string_view)>;
@@ -40,8 +41,13 @@ class Log {
   static void Write(LogLevel level, std::string_view message);
 
   static void Listen(const Trackable& owner, Listener listener);
-  // Lines below this level reach the listeners only. Warning at first.
+  // Lines below this level reach the listeners and the log file only. Warning at first.
   static void PrintFrom(LogLevel level);
+  // From now on every line, whatever its level, is also appended to `file` with the local time. The file is
+  // kept small: past a megabyte it replaces its one predecessor, "NAME.old.EXT" beside it. When the file
+  // cannot be written, that is said once on standard error, and the lines go on as before. An empty path
+  // ends the file.
+  static void KeepIn(const std::filesystem::path& file);
 };
 
 // Runs `action` and logs what it throws: one faulty callback must not stop the frame.
