@@ -31,7 +31,7 @@ Receipt ReceiptOf(const Json& request) {
 }
 
 void Connection::Receive(std::string_view text) {
-  const auto request = text.size() <= platform::kLargestRequest ? Json::TryParse(text) : std::nullopt;
+  const auto request = text.size() <= platform::kLargestRequest ? Json::TryParseStandard(text) : std::nullopt;
   if (!request || !(*request)["id"].IsInt()) return HangUp();
 
   Guarded([&] {

@@ -73,8 +73,9 @@ TEST_F(Server, ABadMessageEndsOnlyItsOwnConnection) {
   ServerProcess server(store);
   WireDevice bystander(server.url());
   for (const std::string& text :
-       {std::string("{"), std::string(R"({"op": "config"})"), std::string("\xFF\xFE"),
-        std::string(100'000, '['), std::string(platform::kLargestRequest + 1, ' ')}) {
+       {std::string("{"), std::string(R"({"op": "config"})"), std::string("{'id': 1, 'op': 'config'}"),
+        std::string("\xFF\xFE"), std::string(100'000, '['),
+        std::string(platform::kLargestRequest + 1, ' ')}) {
     WireDevice vandal(server.url());
     vandal.SendText(text);
     EXPECT_TRUE(vandal.AwaitEnd()) << text.substr(0, 20);

@@ -33,6 +33,8 @@ class Json {
   // Also takes strings in single quotes. Throws JsonError, also beyond kMaxDepth nested containers.
   static Json Parse(std::string_view text);
   static std::optional<Json> TryParse(std::string_view text);
+  // Standard JSON only, for what comes from outside: no single quotes.
+  static std::optional<Json> TryParseStandard(std::string_view text);
 
   Json();
   Json(std::nullptr_t) : Json() {}

@@ -90,16 +90,26 @@ void DumpString(const std::string& text, std::string& out) {
   }
 }
 
-}  // namespace
-
-Json Json::Parse(std::string_view text) {
+Json ParseStandard(std::string_view text) {
   // The library would take a NUL byte for the end of the text.
   if (text.find('\0') != text.npos) throw JsonError("The text is not valid JSON: it holds a NUL byte.");
-  std::string standard;
-  if (text.find('\'') != text.npos) text = standard = WithDoubleQuotes(text);
   TreeBuilder builder;
   nlohmann::json::sax_parse(text, &builder);
   return builder.TakeRoot();
+}
+
+}  // namespace
+
+Json Json::Parse(std::string_view text) {
+  return ParseStandard(text.find('\'') == text.npos ? text : WithDoubleQuotes(text));
+}
+
+std::optional<Json> Json::TryParseStandard(std::string_view text) {
+  try {
+    return ParseStandard(text);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {
