@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 
 namespace resonel::inline Olvex::inline Common {
@@ -92,6 +93,18 @@ struct Form<std::vector<T>> {
   }
 };
 
+// Why the app cannot take the session as it is, or null when it can.
+const char* FaultOf(const HistoryRecord& entry) {
+  const Stamp::Value* stamp = entry.oTimeStamp.value();
+  if (!stamp || !std::holds_alternative<int64_t>(*stamp)) return "its stamp is no time";
+  if (entry.LenghtInSeconds < 0) return "its length is negative";
+  const int type = static_cast<int>(entry.HistoryType);
+  if (type < static_cast<int>(eHistoryType::Meditation) || type > static_cast<int>(eHistoryType::Mantra)) {
+    return "its type is unknown";
+  }
+  return nullptr;
+}
+
 template <typename T>
 struct Form<OrderedMap<T>> {
   static Json Write(const OrderedMap<T>& entries) {
@@ -102,8 +115,24 @@ struct Form<OrderedMap<T>> {
   }
   static OrderedMap<T> Read(const Json& json) {
     OrderedMap<T> entries;
-    ForEachChild(json,
-                 [&](const std::string& key, const Json& value) { entries.Set(key, Form<T>::Read(value)); });
+    ForEachChild(json, [&](const std::string& key, const Json& value) {
+      if constexpr (std::is_same_v<T, HistoryRecord>) {
+        // One damaged session must not cost the others, nor reach the chart and the files.
+        const char* fault = "it is no record";
+        try {
+          T entry = Form<T>::Read(value);
+          fault = FaultOf(entry);
+          if (!fault) {
+            entries.Set(key, std::move(entry));
+            return;
+          }
+        } catch (const JsonError&) {
+        }
+        Log::Warning("History/FromJson leaves out the record [{}]: [{}]", key, fault);
+      } else {
+        entries.Set(key, Form<T>::Read(value));
+      }
+    });
     return entries;
   }
 };
