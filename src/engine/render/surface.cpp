@@ -1,6 +1,8 @@
 #include "engine/render/surface.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -31,6 +33,31 @@ bool FellBackOnBlindDriver() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(wanted && driver == wanted);
+}
+
+// What a desktop asks of X11 programs, where nothing scales by itself: GDK_SCALE, or else the fonts' Xft.dpi
+// against the usual 96. A Wayland compositor scales the window itself.
+float DesktopScale() {
+  constexpr float kUsualDpi = 96, kLargestScale = 4;
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return 1;
+  if (const char* chosen = SDL_getenv("GDK_SCALE"); chosen && std::atoi(chosen) > 0) {
+    return std::min<float>(std::atoi(chosen), kLargestScale);
+  }
+  float dpi = kUsualDpi;
+  if (::Display* display = XOpenDisplay(nullptr)) {
+    XrmInitialize();
+    if (const char* resources = XResourceManagerString(display)) {
+      const XrmDatabase database = XrmGetStringDatabase(resources);
+      char* type = nullptr;
+      XrmValue value{};
+      if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) {
+        dpi = std::strtof(value.addr, nullptr);
+      }
+      XrmDestroyDatabase(database);
+    }
+    XCloseDisplay(display);
+  }
+  return std::clamp(dpi / kUsualDpi, 1.f, kLargestScale);
 }
 
 glm::ivec2 FittedToDisplay(glm::ivec2 size) {
@@ -80,7 +107,7 @@ WindowSurface::WindowSurface(const std::string& title, glm::ivec2 size)
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 
-  size = FittedToDisplay(size);
+  size = FittedToDisplay(glm::round(Vec2(size) * DesktopScale()));
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                  size.y,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -24,8 +24,9 @@ class Surface {
 // A resizable window with an OpenGL ES 3 context. It starts SDL's video, and must outlive the engine.
 class WindowSurface : public Surface {
  public:
-  // `size` is in points, and shrinks to fit a small display. Throws std::runtime_error, with one line for the
-  // user, when there is no display or no OpenGL ES 3.
+  // `size` is in points, and shrinks to fit a small display. On X11, where nothing scales by itself, a point
+  // is as many pixels as the desktop's scale says. Throws std::runtime_error, with one line for the user,
+  // when there is no display or no OpenGL ES 3.
   WindowSurface(const std::string& title, glm::ivec2 size);
   ~WindowSurface() override;
 
