@@ -160,5 +160,24 @@ TEST_F(Home, APlainSwitchCanStandForAChakraToo) {
             eOnboardingState::SceneHomeChakraEdited);
 }
 
+TEST(HomeChart, NamesTheMonthOfTheLastDayInView) {
+  Driver app({.now = std::chrono::sys_days(std::chrono::year(2026) / 5 / 31) + std::chrono::hours(9)});
+  app.WaitForScene("SceneWelcome");
+  app.WaitUntil([&] { return app.Reaches("Continue"); });
+  app.Tap("Continue");
+  app.WaitForScene("SceneHome");
+  app.Tap("GoAffirmation");
+  app.Wait(2);
+  // The first view is 25 to 31 May; a page moves by six days.
+  const std::pair<const char*, const char*> steps[] = {
+      {nullptr, "May"}, {"ChartNext", "June"}, {"ChartPrev", "May"}, {"ChartPrev", "May"}};
+  for (const auto& [button, month] : steps) {
+    if (button) app.Tap(button);
+    app.Wait(1);
+    EXPECT_THAT(app.Texts(), testing::Contains(month)) << (button ? button : "the first view");
+    EXPECT_THAT(app.Texts(), testing::Not(testing::Contains(month == std::string("May") ? "June" : "May")));
+  }
+}
+
 }  // namespace
 }  // namespace resonel

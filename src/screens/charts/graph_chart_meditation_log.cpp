@@ -170,9 +170,10 @@ void GraphChartMeditationLog::OnMousePan() {
   panValPrev = chart->horizontal_scroll();
 }
 
+// The month of the last day in view, before and after the first page alike.
 void GraphChartMeditationLog::UpdateMonth(std::optional<double> scroll) {
   const DateTime left_edge = Chart::ValueToDate(scroll.value_or(chart->horizontal_scroll()));
-  _textMonth->SetText((left_edge + days(panValPrev == 0 ? _daysOnX : _daysOnX - 1)).Format("MMMM"));
+  _textMonth->SetText((left_edge + days(_daysOnX - 1)).Format("MMMM"));
 }
 
 void GraphChartMeditationLog::UpdateNavButtons() {
