@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "core/state/game_state.h"
 #include "engine/audio/mixer.h"
 #include "engine/ui/switch.h"
@@ -158,6 +160,24 @@ TEST_F(Home, APlainSwitchCanStandForAChakraToo) {
   EXPECT_EQ(State().Chakras[3], 0);
   EXPECT_EQ(State().PlayerData->playerStats.EnumCurrentOnboardingState(),
             eOnboardingState::SceneHomeChakraEdited);
+}
+
+TEST_F(Home, AStoredSessionLengthIsHeldToOneMinuteUpToSixHours) {
+  const std::pair<int, const char*> cases[] = {
+      {99999, "06 : 00 : 00"}, {5, "00 : 01 : 00"}, {-60, "00 : 01 : 00"}};
+  for (const auto& [stored, shown] : cases) {
+    SCOPED_TRACE(stored);
+    app->Quit();
+    std::ofstream(folder.path() / "settings.json") << fmt::format(R"({{"MeditationTimer":{}}})", stored);
+    Start();
+    Press("PlayLastChakras");
+    app->WaitForScene("SceneMeditation");
+    if (app->Reaches("WaysContinue")) Press("WaysContinue");
+    app->WaitUntil([&] { return app->Reaches("Play"); });
+    EXPECT_TRUE(app->Shows(shown));
+    Press("Back");
+    app->WaitForScene("SceneHome");
+  }
 }
 
 TEST(HomeChart, NamesTheMonthOfTheLastDayInView) {

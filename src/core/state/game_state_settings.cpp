@@ -57,7 +57,8 @@ void GameState::LoadPlayerPrefs() {
       DateTime::Parse(settings.GetString(kSignUpShownKey, "")).value_or(DateTime::Min());
   SleepPopupShownCounter = settings.GetInt(kSleepPopupKey, 0);
   eExperiment = static_cast<eExperiments>(settings.GetInt(kExperimentKey, static_cast<int>(eExperiment)));
-  MeditationTimer = settings.GetInt(kTimerKey, MeditationTimer);
+  MeditationTimer =
+      std::clamp(settings.GetInt(kTimerKey, MeditationTimer), kShortestMeditation, kLongestMeditation);
   Intensity = settings.GetFloat(kIntensityKey, Intensity);
   ReviewType = settings.GetInt(kReviewTypeKey, ReviewType);
   WooshSoundOn = settings.GetInt(kWooshKey, WooshSoundOn) == 1;

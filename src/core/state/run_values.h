@@ -15,6 +15,9 @@ namespace resonel {
 
 // The plain values of GameState, as every run begins with them.
 struct RunValues {
+  // The bounds of MeditationTimer, which the session panel's buttons and the settings store's reading keep.
+  static constexpr int kShortestMeditation = 60, kLongestMeditation = 6 * 3600;
+
   // ---- Kept in the settings store
 
   // 1 where selected, by eChakraNames and by eVirtues: the heart, and Health.

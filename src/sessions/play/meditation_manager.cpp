@@ -40,7 +40,7 @@ void MeditationManager::OnCreate() {
 void MeditationManager::OnFirstFrame() {
   _buttonPause->SetActive(false);
   if (sessionTime < kShortestLength) {
-    sessionTime = std::max<float>(kShortestLength, GameState::Instance->MeditationTimer);
+    sessionTime = std::clamp<float>(GameState::Instance->MeditationTimer, kShortestLength, kLongestLength);
   }
   InitializeMenuObjectsLocal();
   panelQuitContinue->SetTakesInput(false);

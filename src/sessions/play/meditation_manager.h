@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/state/run_values.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
@@ -29,7 +30,8 @@ class MeditationManager final : public Component {
  public:
   enum class EnumPlayButtonState { Play, Replay, Continue, Pause, End, Back, EndBecauseCanceled };
 
-  static constexpr float kShortestLength = 60, kLongestLength = 6 * 3600;
+  static constexpr float kShortestLength = RunValues::kShortestMeditation;
+  static constexpr float kLongestLength = RunValues::kLongestMeditation;
 
   // ---- Set by the scene
 
