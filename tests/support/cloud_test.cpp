@@ -20,7 +20,8 @@ CloudTest::CloudTest() {
 }
 
 std::filesystem::path CloudTest::FolderOf(Gadget gadget) const {
-  return folder_.path() / (gadget == kPhone ? "phone" : "tablet");
+  static constexpr const char* kFolders[] = {"phone", "tablet", "laptop"};
+  return folder_.path() / kFolders[gadget];
 }
 
 Driver& CloudTest::Open(Gadget gadget) {

@@ -12,10 +12,11 @@
 
 namespace resonel {
 
-// A player with two devices and one backend. One device runs at a time, and the clock goes on between runs.
+// A player with up to three devices and one backend. One device runs at a time, and the clock goes on between
+// runs.
 class CloudTest : public testing::Test, public Trackable {
  protected:
-  enum Gadget { kPhone, kTablet };
+  enum Gadget { kPhone, kTablet, kLaptop };
   // The length of each history record, by its key.
   using Lengths = std::map<std::string, int>;
 
