@@ -38,7 +38,28 @@ void MergeMessaging(Messaging& server, const Messaging& local, const JobReport& 
   server.SetReminderDates(local.ReminderDates());
 }
 
-void MergeStats(PlayerStats& server, const PlayerStats& local, const JobReport& report) {
+// Each copy's total counts the records that it holds. So the larger total is taken, with the seconds of the
+// records that only the other copy holds, or holds for longer; and never less than the two histories
+// together.
+int32_t MergedTotal(const PlayerData& server, const PlayerData& local) {
+  const bool local_is_larger = local.playerStats.MeditationTimeTotal > server.playerStats.MeditationTimeTotal;
+  const PlayerData& larger = local_is_larger ? local : server;
+  const PlayerData& other = local_is_larger ? server : local;
+  int64_t total = larger.playerStats.MeditationTimeTotal;
+  int64_t together = 0;
+  for (const auto& [key, record] : larger.history.HistoryRecords)
+    together += std::max(record.LenghtInSeconds, 0);
+  for (const auto& [key, record] : other.history.HistoryRecords) {
+    const HistoryRecord* held = larger.history.HistoryRecords.Find(key);
+    const int64_t beyond = int64_t{record.LenghtInSeconds} - std::max(held ? held->LenghtInSeconds : 0, 0);
+    if (beyond <= 0) continue;
+    total += beyond;
+    together += beyond;
+  }
+  return static_cast<int32_t>(std::clamp<int64_t>(std::max(total, together), 0, INT32_MAX));
+}
+
+void MergeStats(PlayerStats& server, const PlayerStats& local, int32_t total, const JobReport& report) {
   if (server.lTimeStamp() == local.lTimeStamp()) return;
 
   if (server.EnumUserSigningType != local.EnumUserSigningType) {
@@ -61,7 +82,7 @@ void MergeStats(PlayerStats& server, const PlayerStats& local, const JobReport& 
   if ((local_is_later || local.lTimeStamp() == 0) && !server.IsOnboardingFinished()) {
     server.OnboardingHistory = local.OnboardingHistory;
   }
-  server.MeditationTimeTotal = std::max(server.MeditationTimeTotal, local.MeditationTimeTotal);
+  server.MeditationTimeTotal = total;
   server.oTimeStampUpdate();
 }
 
@@ -86,10 +107,11 @@ bool MergeHistory(History& server, const History& local) {
 }
 
 void MergeCopies(PlayerData& server, const PlayerData& local, bool localIsOlder, const JobReport& report) {
+  const int32_t total = MergedTotal(server, local);  // before the histories become one
   MergeIdentity(server, local, localIsOlder);
   if (MergeHistory(server.history, local.history)) report("HistoryRecords added");
   MergeMessaging(server.messaging, local.messaging, report);
-  MergeStats(server.playerStats, local.playerStats, report);
+  MergeStats(server.playerStats, local.playerStats, total, report);
 }
 
 void AddAnonymousRecord(PlayerData& server, const PlayerData& local) {

@@ -89,7 +89,7 @@ TEST_F(FirstRead, ASilentServerIsNotTakenForAnEmptyOne) {
 
   Launch(kTablet);
   EXPECT_EQ(CloudHistory(), (Lengths{{key, 600}, {own, 30}}));
-  EXPECT_EQ(app().Cloud()["ps"]["M"], 600);
+  EXPECT_EQ(app().Cloud()["ps"]["M"], 630);
 }
 
 TEST_F(FirstRead, AnErrorIsNotTakenForAnEmptyNode) {
@@ -179,7 +179,7 @@ TEST_F(FirstRead, ACachedStampIsNoLicenceToUploadOverAnotherDevicesMinutes) {
     app().SetNetwork(true);
     app().Wait(12);
     Relaunch();
-    EXPECT_EQ(app().Cloud()["ps"]["M"], total);
+    EXPECT_EQ(app().Cloud()["ps"]["M"], total + 30);
     EXPECT_EQ(CloudHistory(), all);
   }
 }

@@ -125,6 +125,47 @@ TEST_F(RecordMerge, StatisticsAreMergedOnlyWhenTheirStampsDiffer) {
   }
 }
 
+TEST_F(RecordMerge, TheTotalCountsEverySessionOfBothCopiesOnce) {
+  using Lengths = std::map<std::string, int>;
+  const struct {
+    const char* what;
+    int server_total;
+    Lengths server_history;
+    int local_total;
+    Lengths local_history;
+    int total;
+  } cases[] = {
+      {"one session more on each", 240, {{"a", 120}, {"b", 120}}, 240, {{"a", 120}, {"c", 120}}, 360},
+      {"the cloud has met the other already",
+       360,
+       {{"a", 120}, {"b", 120}, {"c", 120}},
+       240,
+       {{"a", 120}, {"c", 120}},
+       360},
+      {"the larger total has the longer record", 300, {{"a", 300}}, 200, {{"a", 200}}, 300},
+      {"the smaller total has the longer record", 400, {{"a", 100}, {"b", 300}}, 250, {{"a", 250}}, 550},
+      {"seconds without a record stay", 130, {{"a", 120}}, 125, {{"a", 120}}, 130},
+      {"never below the history", 0, {{"a", 200}}, 50, {{"b", 50}}, 250},
+  };
+  for (const auto& [what, server_total, server_history, local_total, local_history, total] : cases) {
+    SCOPED_TRACE(what);
+    for (const bool swapped : {false, true}) {
+      Reset();
+      local.playerStats.oTimeStampUpdate();
+      PlayerData& one = swapped ? local : server;
+      PlayerData& other = swapped ? server : local;
+      one.playerStats.MeditationTimeTotal = server_total;
+      other.playerStats.MeditationTimeTotal = local_total;
+      for (const auto& [key, length] : server_history)
+        one.history.HistoryRecords[key] = Session(5000, length);
+      for (const auto& [key, length] : local_history)
+        other.history.HistoryRecords[key] = Session(5000, length);
+      Merge();
+      EXPECT_EQ(server.playerStats.MeditationTimeTotal, total) << swapped;
+    }
+  }
+}
+
 TEST_F(RecordMerge, AFinishedOnboardingIsKeptWhicheverCopyHasIt) {
   server.playerStats.OnboardingHistory = {SceneWelcome};
   local.playerStats.OnboardingHistory = {FinishedAsOldUser};
