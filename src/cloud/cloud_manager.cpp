@@ -18,6 +18,8 @@ namespace {
 namespace report = ReportEvent::DeveloperEvents;
 
 constexpr char kNoProvider[] = "Unsigned";
+// Earlier than any time that the server has given.
+constexpr int64_t kLongAgoMs = 1;
 
 void LogUser(const CloudManager::MaybeUser& user) {
   Log::Info("CloudManager/Initialize CurrentUser [{}]", user ? user->id : "");
@@ -114,8 +116,12 @@ Task<CloudManager::MaybeUser> CloudManager::RunInitialization(bool firstSignIn, 
   LogUser(CurrentUser());
   LoadAphorismAsync(Offline());
 
-  // A fresh install that has kept its sign-in could show nothing of that account without the network.
-  if (!hasLocalRecord && CurrentUser() && Offline()) {
+  // A fresh install that has kept its sign-in could show nothing of that account without the network. A
+  // damaged record is no fresh install: its account, which may be an anonymous one that no sign-in brings
+  // back, holds the record.
+  if (!hasLocalRecord && local_record_damaged_ && CurrentUser()) {
+    StandInForDamagedRecord(*CurrentUser());
+  } else if (!hasLocalRecord && CurrentUser() && Offline()) {
     _auth->SignOut();
     LogUser(CurrentUser());
   }
@@ -140,6 +146,19 @@ bool CloudManager::TakeLocalRecord() {
   if (stored && !local_record_taken_) GameState::Instance->PlayerData = stored;
   local_record_taken_ = true;
   return stored != nullptr;
+}
+
+// The live record stands in for the one that cannot be read, and counts as older than any in the cloud: the
+// first sync that reaches the cloud takes its record, and adds what this run has done.
+void CloudManager::StandInForDamagedRecord(const platform::User& user) {
+  Log::Warning("CloudManager/Initialize the local record is damaged; user [{}] stays signed in", user.id);
+  PlayerData& record = LiveRecord();
+  for (Stamp* stamp : {&record.oTimeStamp, &record.playerStats.oTimeStamp, &record.history.oTimeStamp,
+                       &record.messaging.oTimeStamp}) {
+    *stamp = Stamp::At(kLongAgoMs);
+  }
+  record.playerStats.EnumUserSigningType =
+      user.anonymous ? eUserSigningType::Anonymous : eUserSigningType::Google;
 }
 
 void CloudManager::ReportBootstrapFailure(const AnyTask& bootstrap) {

@@ -203,6 +203,7 @@ class CloudManager : public Component {
   // Start-up
   Task<MaybeUser> RunInitialization(bool firstSignIn, bool wasAnonymous);
   bool TakeLocalRecord();
+  void StandInForDamagedRecord(const platform::User& user);
   void ReportBootstrapFailure(const AnyTask& bootstrap);
   Task<> InitializeSignedIn(bool firstSignIn, bool wasAnonymous);
   void InitializeSignedOut(bool hasLocalRecord);
@@ -305,7 +306,8 @@ class CloudManager : public Component {
   std::shared_ptr<DeliveryLedger> ledger_;  // a new one for each Initialize
   Task<> last_turn_;
   bool local_record_taken_ = false;
-  bool deleting_ = false;  // nothing is uploaded or saved; stays set after a deletion
+  bool local_record_damaged_ = false;  // a file was there, and had to be set aside
+  bool deleting_ = false;              // nothing is uploaded or saved; stays set after a deletion
   int _lastTestRandomMinutesAdd = 1500;
 };
 

@@ -28,7 +28,7 @@ void Save(const char* name, const T& value) {
 // A precious file that cannot be opened, or set aside, is the caller's error: it must not pass for a missing
 // one.
 template <typename T>
-std::optional<T> Load(const char* name, Worth worth) {
+std::optional<T> Load(const char* name, Worth worth, bool* unreadable = nullptr) {
   const FileSystem::Path file = GameState::saveFilePath / name;
   std::optional<std::string> bytes;
   try {
@@ -41,6 +41,7 @@ std::optional<T> Load(const char* name, Worth worth) {
     if (!bytes) throw;
   }
   Service<FileSystem>().KeepUnreadable(file, *bytes);
+  if (unreadable) *unreadable = true;
   return std::nullopt;
 }
 
@@ -54,7 +55,7 @@ void CloudManager::SavePlayerDataLocalSerialized(PlayerData& data) {
 }
 
 CloudManager::Record CloudManager::LoadPlayerDataLocalSerialized() {
-  std::optional<PlayerData> stored = Load<PlayerData>(kRecordFile, Worth::Precious);
+  std::optional<PlayerData> stored = Load<PlayerData>(kRecordFile, Worth::Precious, &local_record_damaged_);
   return stored ? std::make_shared<PlayerData>(std::move(*stored)) : nullptr;
 }
 

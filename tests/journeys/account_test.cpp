@@ -1,5 +1,6 @@
 // The start-up and the player's record on the shipped scenes, from the first start to the deletion.
 
+#include "platform/backend/auth.h"
 #include "platform/files/file_system.h"
 #include "support/cloud_test.h"
 
@@ -104,6 +105,32 @@ TEST_F(Account, AReinstallGetsTheRecordBackWithTheSignIn) {
     EXPECT_EQ(LocalHistory(), history);
     EXPECT_EQ(cloud().LoadPlayerDataLocalSerialized()->playerStats.MeditationTimeTotal, 600);
   }
+}
+
+TEST_F(Account, ADamagedRecordFoundOfflineKeepsTheSignInAndComesBackFromTheCloud) {
+  Launch();
+  SignInAnonymously();
+  const std::string node = UserNode();
+  Lengths all{{Meditate(600), 600}};
+  app().Quit();
+  const std::filesystem::path file = FolderOf(kPhone) / "playerdata.dat";
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+
+  Open().SetNetwork(false);
+  Start();
+  ASSERT_TRUE(Service<platform::Auth>().CurrentUser());
+  EXPECT_EQ(UserNode(), node);
+  EXPECT_TRUE(record().playerStats.IsAnonymous());
+  all[Meditate(300)] = 300;
+  app().Quit();
+
+  Launch();
+  ASSERT_TRUE(Service<platform::Auth>().CurrentUser());
+  EXPECT_EQ(UserNode(), node);
+  EXPECT_EQ(LocalHistory(), all);
+  EXPECT_EQ(CloudHistory(), all);
+  EXPECT_EQ(record().playerStats.MeditationTimeTotal, 900);
+  EXPECT_TRUE(record().playerStats.IsAnonymous());
 }
 
 TEST_F(Account, AnAnonymousRecordIsAddedToTheGoogleAccountsAndBothDevicesGetTheSum) {
