@@ -9,6 +9,7 @@
 #include "platform/notifications/schedule_file.h"
 #include "screens/reminders/afirmation_button.h"
 #include "screens/reminders/push_notifications_manager.h"
+#include "screens/reminders/reminder_day_toggle.h"
 #include "sessions/audio/sound_manager.h"
 #include "support/driver.h"
 #include "support/named_zone.h"
@@ -87,6 +88,9 @@ class Reminders : public testing::Test {
   }
   bool Shining() { return app->engine().scenes().FindNamed("OpenSchedule")->Get<ui::Shimmer>()->playing(); }
   bool SwitchedOn() { return app->RecordJson()["me"]["A"].AsBool(); }
+  bool Ticked(const std::string& day) {
+    return app->engine().scenes().FindNamed(day)->Get<ReminderDayToggle>()->IsOn();
+  }
 
   TemporaryFolder folder;
   std::optional<Driver> app;
@@ -260,7 +264,8 @@ TEST_F(Reminders, WithoutThePermissionTheScheduleStaysShutUntilItIsGiven) {
   Press({"OpenSchedule", "Row0Day6"});
   app->SetPermission(false);
   Press({"CloseSchedule"});
-  EXPECT_THAT(Planned(), IsEmpty());
+  EXPECT_TRUE(app->Shows(kExplanation));
+  EXPECT_THAT(Planned(), ElementsAre("Sun 10 08:00 "));
   Press({"DialogCancel"});
   app->Wait(1);
   EXPECT_THAT(Planned(), ElementsAre("Sun 10 08:00 "));
@@ -318,6 +323,23 @@ TEST_F(Reminders, ClosingWithTheLastDayOffTakesItsDateOffThePage) {
   Press({"OpenSchedule", "Row0Day1", "CloseSchedule"});
   EXPECT_TRUE(app->Shows(kNoReminder));
   EXPECT_THAT(app->Notifications(), IsEmpty());
+}
+
+TEST_F(Reminders, ADayTurnedOffStaysOffAndDoneKeepsWhatTheRowsHold) {
+  Press({"OpenSchedule", "Row0Day1", "CloseSchedule", "OpenSchedule", "Row0Day1", "Row2Time", "Hour21",
+         "TimeDone", "CloseSchedule"});
+  app->TakeEvents();
+  Press({"ReminderSwitch"});
+  app->Wait(1);
+  EXPECT_THAT(Planned(), IsEmpty());
+  EXPECT_TRUE(app->Shows(kNoReminder));
+  EXPECT_FALSE(SwitchedOn());
+  EXPECT_THAT(app->TakeEventLines("AffirmationState"), ElementsAre(HasSubstr("button_na")));
+
+  SignIn();  // which builds the rows again from the record
+  Press({"OpenSchedule"});
+  EXPECT_FALSE(Ticked("Row0Day1"));
+  EXPECT_THAT(app->Texts(), IsSupersetOf({"08:00", "12:00", "21:00", "20:00"}));
 }
 
 TEST_F(Reminders, DeletingTheUsersDataRemovesTheScheduleAndTheTimer) {

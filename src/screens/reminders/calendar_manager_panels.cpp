@@ -22,9 +22,11 @@ void CalendarManager::ButtonShowPanelCalendar() {
 void CalendarManager::ButtonClosePanelCalendar() {
   ShowPanelAutosuggestion();  // first: the switch can run no routine while it is hidden
   const bool scheduled = _affirmationToggle->SetAfirmationToggle(_reminderPanels, /*makeButtonSound=*/true);
-  if (!scheduled) {
-    SetTextSetReminder();  // or the line would go on naming a reminder that was just cancelled
-  } else if (PushNotificationsManager::Instance) {
+  // Whatever the rows hold, a day turned off included: kept only on screen, a rebuild of the rows or the
+  // switch would bring the stored days back.
+  SaveReminders();
+  if (scheduled && PushNotificationsManager::Instance) {
+    // Once allowed, the line names the next reminder.
     const auto save = [self = Ref<CalendarManager>(*this)] {
       if (self) self->SaveReminders();
     };
