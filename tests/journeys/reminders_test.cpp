@@ -91,6 +91,16 @@ class Reminders : public testing::Test {
   bool Ticked(const std::string& day) {
     return app->engine().scenes().FindNamed(day)->Get<ReminderDayToggle>()->IsOn();
   }
+  // From the welcome scene, as a person comes back to the affirmation page.
+  void VisitAgain() {
+    app->Back();
+    app->WaitForScene("SceneWelcome");
+    app->WaitUntil([&] { return app->Reaches("Continue"); });
+    Press({"Continue"});
+    app->WaitForScene("SceneHome");
+    Press({"GoAffirmation"});
+    app->Wait(1);
+  }
 
   TemporaryFolder folder;
   std::optional<Driver> app;
@@ -340,6 +350,24 @@ TEST_F(Reminders, ADayTurnedOffStaysOffAndDoneKeepsWhatTheRowsHold) {
   Press({"OpenSchedule"});
   EXPECT_FALSE(Ticked("Row0Day1"));
   EXPECT_THAT(app->Texts(), IsSupersetOf({"08:00", "12:00", "21:00", "20:00"}));
+}
+
+TEST_F(Reminders, TheBackKeyClosesTheScheduleAsDoneDoesAndOnlyThenLeavesHome) {
+  Press({"OpenSchedule", "Row2Day3", "Row1Time"});
+  app->Back();
+  app->Wait(1);
+  EXPECT_TRUE(app->Reaches("CloseSchedule")) << "the picker takes the key first";
+  app->Back();
+  app->Wait(1);
+  EXPECT_EQ(app->scene(), "SceneHome");
+  EXPECT_TRUE(app->Reaches("EditAffirmation"));
+  EXPECT_FALSE(app->Reaches("CloseSchedule"));
+  EXPECT_THAT(Planned(), ElementsAre("Thu 7 18:00 "));
+  EXPECT_TRUE(SwitchedOn());
+
+  VisitAgain();
+  Press({"OpenSchedule"});
+  EXPECT_TRUE(Ticked("Row2Day3"));
 }
 
 TEST_F(Reminders, DeletingTheUsersDataRemovesTheScheduleAndTheTimer) {

@@ -68,6 +68,7 @@ class CalendarManager final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnFirstFrame() override { InitializeReminders(); }
+  void OnFrame() override;
   void OnAppPause(bool paused) override;
 
   void DestroyLastRow();
@@ -77,6 +78,7 @@ class CalendarManager final : public Component {
 
   std::vector<Ref<ReminderPanel>> _reminderPanels;  // top to bottom
   Ref<TimePicker> _mobileDateTimePicker;
+  bool schedule_open_ = false;
 };
 
 }  // namespace resonel

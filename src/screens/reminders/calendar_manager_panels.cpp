@@ -1,3 +1,4 @@
+#include "engine/scene/engine.h"
 #include "engine/ui/group.h"
 #include "engine/ui/scroll_area.h"
 #include "screens/reminders/afirmation_toggle.h"
@@ -17,9 +18,11 @@ void CalendarManager::ButtonShowPanelCalendar() {
   ShowHiddenObjects(false);
   ClosePanelAutosuggestion();
   _canvasGroupCalendar->Appear(_fadeDuration);
+  schedule_open_ = true;
 }
 
 void CalendarManager::ButtonClosePanelCalendar() {
+  schedule_open_ = false;
   ShowPanelAutosuggestion();  // first: the switch can run no routine while it is hidden
   const bool scheduled = _affirmationToggle->SetAfirmationToggle(_reminderPanels, /*makeButtonSound=*/true);
   // Whatever the rows hold, a day turned off included: kept only on screen, a rebuild of the rows or the
@@ -34,6 +37,15 @@ void CalendarManager::ButtonClosePanelCalendar() {
                                                                   /*forced=*/false);
   }
   _canvasGroupCalendar->Vanish(_fadeDuration).Then(*this, [this] { AllowScrolling(true); });
+}
+
+// The back key closes the open schedule as Done does, before it can take the user away from home. An open
+// time picker takes it first.
+void CalendarManager::OnFrame() {
+  Input& input = Engine::Current().input();
+  if (!schedule_open_ || _mobileDateTimePicker || !input.Released(Key::Back)) return;
+  input.Consume(Key::Back);
+  ButtonClosePanelCalendar();
 }
 
 void CalendarManager::ShowPanelAutosuggestion() {
