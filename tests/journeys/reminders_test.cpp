@@ -370,6 +370,27 @@ TEST_F(Reminders, TheBackKeyClosesTheScheduleAsDoneDoesAndOnlyThenLeavesHome) {
   EXPECT_TRUE(Ticked("Row2Day3"));
 }
 
+TEST_F(Reminders, LoadingTheRowsIsNoEditAndAsksForNoPermission) {
+  Press({"OpenSchedule"});
+  for (const char* day : {"Row0Day0", "Row1Day1", "Row2Day2", "Row3Day3"}) Press({day});
+  Press({"CloseSchedule"});
+  app->TakeEvents();
+  SignIn();
+  VisitAgain();
+  EXPECT_THAT(app->TakeEventLines("AffirmationSchedule"), IsEmpty());
+  Press({"OpenSchedule", "AddRow", "Row4Day4"});
+  EXPECT_THAT(app->TakeEventLines("AffirmationSchedule"),
+              ElementsAre(HasSubstr("add_row"), HasSubstr("edit_day")));
+  Press({"CloseSchedule"});
+
+  app->SetPermission(false);
+  VisitAgain();
+  EXPECT_FALSE(app->Shows(kExplanation));
+  Press({"ReminderSwitch", "ReminderSwitch"});
+  app->Wait(1);
+  EXPECT_TRUE(app->Shows(kExplanation)) << "turning the reminders on asks for what they need";
+}
+
 TEST_F(Reminders, DeletingTheUsersDataRemovesTheScheduleAndTheTimer) {
   SignIn();
   Press({"OpenSchedule", "Row0Day1", "CloseSchedule"});

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/shimmer.h"
 #include "engine/ui/switch.h"
+#include "screens/reminders/push_notifications_manager.h"
 #include "screens/reminders/reminder_day_toggle.h"
 #include "screens/reminders/reminder_panel.h"
 #include "screens/reminders/reminder_record.h"
@@ -60,6 +61,10 @@ void AfirmationToggle::SwitchOn() {
   reminders::ReplanNotifications();
   SoundManager::Instance->PlayAudioButtonPing();
   SendAffirmationState(true, EnumCallerNames::button);
+  // The user asks for reminders, so this is the moment to ask for what they need.
+  if (const auto& notifications = PushNotificationsManager::Instance) {
+    notifications->RaiseNotifPremissionPopup(nullptr, /*delay=*/0, /*conditioned=*/false, /*forced=*/false);
+  }
 }
 
 void AfirmationToggle::SwitchOff() {

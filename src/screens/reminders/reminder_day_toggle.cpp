@@ -14,11 +14,13 @@ bool ReminderDayToggle::IsOn() const { return toggle().on(); }
 
 void ReminderDayToggle::SetToggle(bool value) {
   toggle().SetOnSilently(value);
-  ToggleClicked();
+  ShowCheckmark();
 }
 
+void ReminderDayToggle::ShowCheckmark() { _checkmark->object().SetActive(IsOn()); }
+
 void ReminderDayToggle::ToggleClicked() {
-  _checkmark->object().SetActive(IsOn());
+  ShowCheckmark();
   if (IsOn()) {
     if (const auto& notifications = PushNotificationsManager::Instance) {
       notifications->RaiseNotifPremissionPopup(nullptr, /*delay=*/0, /*conditioned=*/false, /*forced=*/false);

@@ -17,11 +17,14 @@ class ReminderDayToggle final : public Component {
   Event<> OnToggleUpdated, OnToggleChecked;
 
   bool IsOn() const;
-  // Counts as a click, whether or not the value changes.
+  // Shows a stored day. Unlike a click it reports nothing and asks for no permission: loading the rows at
+  // every visit would otherwise flood the analytics and open the permission dialog unasked.
   void SetToggle(bool value);
+  // The user's click.
   void ToggleClicked();
 
  private:
+  void ShowCheckmark();
   // Looked up on use: rows are filled while their panel is hidden, before any hook has run.
   ui::Switch& toggle() const;
 };
