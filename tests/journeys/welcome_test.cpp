@@ -139,6 +139,29 @@ TEST_F(WelcomeJourney, WithoutANetworkTheFirstStartWaitsBehindItsNotice) {
   EXPECT_THAT(app->Texts(), Contains("Later")) << "this notice does not exit the app";
 }
 
+TEST_F(WelcomeJourney, ANoticeLeftBehindNeitherClosesNorReplacesTheDialogOpenedAfterIt) {
+  Start();
+  SignInWithGoogle();
+  TurnToLastPage();
+  app->SetNetwork(false);
+  Press("RateUs");
+  Press("DialogCancel");
+  app->SetNetwork(true);
+  Follow("deleteAcc");
+  app->Wait(3);
+  EXPECT_TRUE(app->Shows("'delete permanently'"));
+  EXPECT_FALSE(app->Shows("Make a good karma"));
+  EXPECT_TRUE(app->Reaches("DialogInput"));
+
+  Press("DialogCancel");
+  app->SetNetwork(false);
+  Press("RateUs");
+  Press("DialogCancel");
+  app->SetNetwork(true);
+  app->Wait(2);
+  EXPECT_TRUE(app->Shows("Make a good karma")) << "alone, the fix still follows the network";
+}
+
 TEST_F(WelcomeJourney, TheOfflineNoticeAwaitsAReturnFromTheHealthLinkAndExitsInGoodOrder) {
   Launch(kHealthLink);
   app->SetNetwork(false);

@@ -106,6 +106,8 @@ void PanelModalPopup::Show(Buttons buttons, const std::string& header, const std
 }
 
 void PanelModalPopup::Open() {
+  // A watch that a dismissed notice left behind must neither close nor replace what shows now.
+  std::exchange(_coroutineNoNetwork, {}).Stop();
   ShowInputField(false);
   // A typed confirmation that this dialog replaces must not leave its lock behind.
   SetOkInteractable(true);
@@ -194,7 +196,13 @@ void PanelModalPopup::OnDeletePermanentlyTextEndEdit(const std::string& newText,
 
 Routine PanelModalPopup::WatchNetwork(Callback callbackOnFix) {
   while (Offline()) co_await Seconds{kNetworkPollSeconds};
+  // Dismissed, the notice has nothing left to say.
+  if (modalWindow->active()) co_await TellNetworkIsFixed();
+  _coroutineNoNetwork = {};
+  Call(callbackOnFix);
+}
 
+Routine PanelModalPopup::TellNetworkIsFixed() {
   _textHeader->SetText(Profile::NETWORK_IS_FIXED);
   _textBody->SetText(Profile::CONTINUING);
   buttonCancel->SetActive(false);
@@ -206,8 +214,6 @@ Routine PanelModalPopup::WatchNetwork(Callback callbackOnFix) {
   CloseModalCustomButtons();
   // Not a frame too early: the end of the fade would hide a dialog that the callback opens.
   while (fade_out_.Running()) co_await NextFrame{};
-  _coroutineNoNetwork = {};
-  Call(callbackOnFix);
 }
 
 void PanelModalPopup::ShowButtons(Buttons buttons) {

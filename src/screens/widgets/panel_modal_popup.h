@@ -78,6 +78,7 @@ class PanelModalPopup final : public Component {
   void Close(Callback then);
   void RunOkCallback();
   Routine WatchNetwork(Callback callbackOnFix);
+  Routine TellNetworkIsFixed();
 
   Ref<ui::Group> _canvasGroup;
   Ref<ui::InputReceiver> _graphicRaycaster;
