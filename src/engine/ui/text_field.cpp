@@ -48,7 +48,7 @@ class TextField::Cursor final : public Visual {
     const auto [begin, end] = std::minmax(caret, field_->anchor_);
     for (const Rect& part : lines.RectsBetween(begin, end)) add(part, field_->selection_color);
     if (!caret_shown_) return;
-    const Rect place = lines.CaretAt(caret);
+    const Rect place = field_->CaretPlace();
     add({place.x - kCaretWidth / 2, place.y, kCaretWidth, place.height}, field_->caret_color);
   }
 
@@ -232,7 +232,7 @@ void TextField::Show() {
   if (!focused()) return;
 
   LayOutNow();
-  const Rect caret = label->Lines().CaretAt(caret_ + composition_.size());
+  const Rect caret = CaretPlace();
   RevealCaret(caret);
   const Box& box = BoxOf(label->object());
   const Vec2 corner = box.LocalRect().Min() + caret.Min();
@@ -240,6 +240,18 @@ void TextField::Show() {
       render::Placement::Of(box.ToScreen()).Bounds({corner.x, corner.y, kCaretWidth, caret.height});
   blink_.Stop();
   blink_ = Run(Blink());
+}
+
+// In the label's units. In an empty field it stands before the placeholder, where the first letter will come.
+Rect TextField::CaretPlace() const {
+  const size_t index = caret_ + composition_.size();
+  if (!label->text().empty() || !placeholder || !placeholder->enabled()) return label->Lines().CaretAt(index);
+  const Rect start = placeholder->Lines().CaretAt(0);
+  const Box& from = BoxOf(placeholder->object());
+  const Box& to = BoxOf(label->object());
+  const Vec4 corner = from.ToScreen() * Vec4(from.LocalRect().Min() + start.Min(), 0, 1);
+  const Vec2 place = to.FromScreen(Vec2(corner)) - to.LocalRect().Min();
+  return {place.x, place.y, start.width, start.height};
 }
 
 // Shifts the label as little as brings the caret into its box.

@@ -60,6 +60,7 @@ class TextField final : public Control, public DragHandler, public WheelHandler 
   void MoveCaret(size_t index, bool selecting);
   void Replace(const std::string& insertion);
   void Show();
+  Rect CaretPlace() const;
   void RevealCaret(const Rect& caret);
   bool Overflows() const;
   void Scroll(float upwards);

@@ -122,5 +122,18 @@ TEST_F(Typing, TheCaretOfALongTextStaysInView) {
   }
 }
 
+TEST_F(Typing, TheCaretOfAnEmptyFieldStandsBeforeItsPlaceholder) {
+  constexpr text::Style kCentred{.align = text::Align::Center};
+  field.label->SetStyle(kCentred);
+  field.placeholder = Panel(field.object(), "Placeholder").Add<Label>("Type here", kCentred);
+  const float start = field.placeholder->Lines().CaretAt(0).x;
+  ASSERT_GT(start, 100);
+  Click(kRightEnd);
+  EXPECT_NEAR(engine.display().text_entry->x, start, 1);
+  Send(TextInput{"Typed"});
+  EXPECT_NEAR(engine.display().text_entry->x, field.label->Lines().CaretAt(5).x, 1);
+  EXPECT_GT(field.label->Lines().CaretAt(5).x, 200);
+}
+
 }  // namespace
 }  // namespace resonel::ui
