@@ -131,6 +131,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       SCOPED_TRACE(where);
       EXPECT_EQ(LengthsIn(*record), saved_);
       const int total = TotalIn(*record);
+      EXPECT_GE(total, Seconds(saved_)) << "the total is below the history";
       EXPECT_LE(total, played_) << "a session is counted twice";
       const std::vector<int> log = OnboardingIn(*record);
       for (const int state : onboarding_)
