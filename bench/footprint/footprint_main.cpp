@@ -106,6 +106,28 @@ void MeasureStart(Table& table, const fs::path& prefix) {
   table.Add("start to first frame", app[kStarts / 2], 1.5 * bare[kStarts / 2], "ms", bare[kStarts / 2]);
 }
 
+// A newcomer's start: no data folder, and nothing of the app's in the graphics driver's shader cache. Its
+// memory is taken once the welcome screen has come to rest.
+void MeasureFirstStart(Table& table, const fs::path& prefix) {
+  constexpr int kStarts = 7;
+  std::vector<double> bare, app, bare_megabytes, app_megabytes;
+  for (int i = 0; i < kStarts; ++i) {
+    for (const auto& [program, times, megabytes] :
+         {std::tuple(Bare(), &bare, &bare_megabytes), std::tuple(AppIn(prefix), &app, &app_megabytes)}) {
+      const TemporaryFolder cache;
+      const WatchedProgram start(program, {}, cache.path());
+      times->push_back(start.FirstFrameMs());
+      start.AwaitRest();
+      megabytes->push_back(start.PeakMegabytes());
+    }
+  }
+  for (auto* figures : {&bare, &app, &bare_megabytes, &app_megabytes}) std::ranges::sort(*figures);
+  const auto median = [](const std::vector<double>& figures) { return figures[figures.size() / 2]; };
+  table.Add("first start to first frame", median(app), 1.5 * median(bare), "ms", median(bare));
+  table.Add("first start: peak memory", median(app_megabytes), median(bare_megabytes) + 50, "MB",
+            median(bare_megabytes));
+}
+
 void MeasureFlatScreens(Table& table, Visit& visit) {
   constexpr Vec2 kSwipeLeft{-300, 0}, kSwipeUp{0, -150};
   visit.Wait(10);  // the splash screen and a newcomer's greeting
@@ -165,7 +187,8 @@ void MeasureNight(Table& table, const fs::path& prefix) {
 
 // The night comes before the screens, so that they find the shaders in the driver's cache.
 const std::vector<std::pair<std::string, void (*)(Table&, const fs::path&)>> kParts = {
-    {"size", MeasureSize},   {"six-hours", MeasureSixHours}, {"start", MeasureStart},
+    {"size", MeasureSize},   {"six-hours", MeasureSixHours},
+    {"start", MeasureStart}, {"first-start", MeasureFirstStart},
     {"night", MeasureNight}, {"screens", MeasureScreens},
 };
 

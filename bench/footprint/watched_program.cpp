@@ -21,16 +21,28 @@ double Milliseconds(BenchClock::duration span) { return span / 1.0ms; }
 
 }  // namespace
 
+std::vector<std::string> WatchedProgram::Command(const std::filesystem::path& program,
+                                                 const std::filesystem::path& home,
+                                                 const std::filesystem::path& cache) const {
+  std::vector<std::string> command{"env",
+                                   "LD_PRELOAD=" + BuiltProgram("libresonel-frame-probe.so").string(),
+                                   fmt::format("{}={}/frames", FrameRecord::kFile, folder_.path().string()),
+                                   "XDG_DATA_HOME=" + (home.empty() ? folder_.path() : home).string(),
+                                   "XDG_CONFIG_HOME=" + folder_.path().string(),
+                                   "SDL_AUDIODRIVER=dummy"};
+  if (!cache.empty()) command.push_back("XDG_CACHE_HOME=" + cache.string());
+  command.push_back(program);
+  return command;
+}
+
 double Stretch::FrameMs(double share) const {
   if (frames_ms.empty()) throw std::runtime_error("No frame was drawn where some were expected.");
   return frames_ms[share * (frames_ms.size() - 1)];
 }
 
-WatchedProgram::WatchedProgram(const std::filesystem::path& program, const std::filesystem::path& home)
-    : process_({"env", "LD_PRELOAD=" + BuiltProgram("libresonel-frame-probe.so").string(),
-                fmt::format("{}={}/frames", FrameRecord::kFile, folder_.path().string()),
-                "XDG_DATA_HOME=" + (home.empty() ? folder_.path() : home).string(),
-                "XDG_CONFIG_HOME=" + folder_.path().string(), "SDL_AUDIODRIVER=dummy", program}) {
+WatchedProgram::WatchedProgram(const std::filesystem::path& program, const std::filesystem::path& home,
+                               const std::filesystem::path& cache)
+    : process_(Command(program, home, cache)) {
   if (Eventually([&] { return !Frames().empty(); })) return;
   throw std::runtime_error(fmt::format("{} drew nothing: {}", program.string(), process_.Output()));
 }

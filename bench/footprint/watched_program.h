@@ -22,8 +22,10 @@ struct Stretch {
 // mixed but goes nowhere.
 class WatchedProgram {
  public:
-  // Returns when the first frame has been shown. Without a `home` for its data, it starts with none.
-  explicit WatchedProgram(const std::filesystem::path& program, const std::filesystem::path& home = {});
+  // Returns when the first frame has been shown. Without a `home` for its data, it starts with none. A
+  // `cache` stands for the user's own, where the graphics driver keeps its compiled shaders.
+  explicit WatchedProgram(const std::filesystem::path& program, const std::filesystem::path& home = {},
+                          const std::filesystem::path& cache = {});
 
   double FirstFrameMs() const;
   double PeakMegabytes() const;
@@ -35,6 +37,8 @@ class WatchedProgram {
   std::string Window() const;
 
  private:
+  std::vector<std::string> Command(const std::filesystem::path& program, const std::filesystem::path& home,
+                                   const std::filesystem::path& cache) const;
   std::vector<FrameRecord> Frames() const;
   double ProcessorSeconds() const;
 
