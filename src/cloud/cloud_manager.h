@@ -263,7 +263,7 @@ class CloudManager : public Component {
   void HandleSignInWithUser(bool wasAnonymous, const Task<platform::User>& task,
                             const CloudUserCallback& cloudUserCallback);
   void OnAppleSignInFinished(const MaybeUser& user, bool wasAnonymous);
-  bool SignOutIfAnonymous();
+  bool IsSignedInAnonymously() const;
   void AnnounceNewAccount(const platform::User& user);
   void CompleteSignIn(bool firstSignIn, bool wasAnonymous);
 

@@ -62,13 +62,11 @@ void CloudManager::AnnounceNewAccount(const User& user) {
   if (std::abs(user.last_sign_in_ms - user.created_ms) < kNewAccountMs) OnSignUpComplete.Raise(true, false);
 }
 
-// The accounts are not linked: the anonymous one is left, and its record is merged into the new one's.
-bool CloudManager::SignOutIfAnonymous() {
+// The accounts are not linked: the anonymous one is left, and its record is merged into the new one's. It
+// stays signed in until the backend has accepted the new one, so a sign-in that fails loses nothing.
+bool CloudManager::IsSignedInAnonymously() const {
   const MaybeUser user = CurrentUser();
-  if (!user || !user->anonymous) return false;
-  SignOut();
-  IsInitialized = false;
-  return true;
+  return user && user->anonymous;
 }
 
 void CloudManager::CompleteSignIn(bool firstSignIn, bool wasAnonymous) {
@@ -146,10 +144,9 @@ void CloudManager::OnAuthenticationFinished(const Task<platform::GoogleUser>& ta
     return;
   }
   const platform::GoogleUser user = task.Result();
-  const bool wasAnonymous = SignOutIfAnonymous();
+  const bool wasAnonymous = IsSignedInAnonymously();
   Log::Info("User signed in with google successfully: {} {} [{}]", user.display_name, user.email,
             user.user_id);
-  IsInitialized = false;
   SignInWithGoogleOnCloud(user.id_token, wasAnonymous);
 }
 
@@ -172,6 +169,7 @@ void CloudManager::OnGoogleSignInFinished(const Task<User>& task, bool wasAnonym
     OnSignInComplete.Raise(false, false);
     return;
   }
+  IsInitialized = false;  // the references are still the previous user's
   const User user = task.Result();
   AnnounceNewAccount(user);
   RecordSignIn(LiveRecord(), Google, user);
@@ -191,7 +189,7 @@ void CloudManager::PerformLoginWithAppleIdAndCloud(CloudUserCallback cloudAuthCa
   SendSignUpStartEvent(Apple);
   Log::Info("PerformLoginWithAppleIdAndCloud start");
   auto* const service = Engine::Current().Find<platform::AppleSignIn>();
-  const bool wasAnonymous = service && SignOutIfAnonymous();
+  const bool wasAnonymous = service && IsSignedInAnonymously();
   const Ref<CloudManager> self = *this;
 
   const auto on_error = [=](const std::string& error) {

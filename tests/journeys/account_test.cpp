@@ -2,6 +2,7 @@
 
 #include "platform/backend/auth.h"
 #include "platform/files/file_system.h"
+#include "platform/sign_in/google_sign_in.h"
 #include "support/cloud_test.h"
 
 namespace resonel {
@@ -130,6 +131,50 @@ TEST_F(Account, ADamagedRecordFoundOfflineKeepsTheSignInAndComesBackFromTheCloud
   EXPECT_EQ(LocalHistory(), all);
   EXPECT_EQ(CloudHistory(), all);
   EXPECT_EQ(record().playerStats.MeditationTimeTotal, 900);
+  EXPECT_TRUE(record().playerStats.IsAnonymous());
+}
+
+// Answers with a token that no backend takes.
+class ForgedGoogleSignIn final : public platform::GoogleSignIn {
+  Task<platform::GoogleUser> SignIn() override {
+    const Task<> later = Delay({});
+    co_await later;
+    co_return platform::GoogleUser{"Ada", "ada@example.org", "ada", "forged"};
+  }
+};
+
+TEST_F(Account, AGoogleSignInThatFailsAfterTheProviderLeavesTheAnonymousAccountAsItWas) {
+  Launch();
+  SignInAnonymously();
+  const std::string node = UserNode();
+  Lengths all{{Meditate(60), 60}};
+
+  for (const bool offline : {true, false}) {
+    SCOPED_TRACE(offline);
+    if (offline) {
+      app().SetAccount(kEmail);
+    } else {
+      app().engine().Provide<platform::GoogleSignIn>(std::make_shared<ForgedGoogleSignIn>());
+    }
+    Follow("signUp");
+    app().WaitUntil([&] { return app().Reaches("SignInGoogle"); });
+    app().Wait(kFade);
+    app().Tap("SignInGoogle");
+    app().SetNetwork(!offline);
+    app().WaitUntil([&] { return app().Shows("Sign in failed"); });
+    app().SetNetwork(true);
+    Press("SignInLater");
+    ASSERT_TRUE(Service<platform::Auth>().CurrentUser());
+    EXPECT_EQ(UserNode(), node);
+    EXPECT_TRUE(record().playerStats.IsAnonymous());
+    all[Meditate(60)] = 60;
+    EXPECT_EQ(CloudHistory(), all);
+  }
+
+  Relaunch();
+  EXPECT_EQ(UserNode(), node);
+  all[Meditate(60)] = 60;
+  EXPECT_EQ(CloudHistory(), all);
   EXPECT_TRUE(record().playerStats.IsAnonymous());
 }
 

@@ -43,7 +43,8 @@ class Auth {
 
   // Makes an account without credentials, unless such a one is signed in already.
   virtual Task<User> SignInAnonymously() = 0;
-  // The first sign-in with a credential makes its account.
+  // The first sign-in with a credential makes its account. Whoever is signed in stays so until it succeeds,
+  // and is then signed out.
   virtual Task<User> SignIn(Credential credential) = 0;
   // Ends the listeners on this user's nodes and drops their cached values. Unsent writes are still sent.
   virtual void SignOut() = 0;
