@@ -160,6 +160,42 @@ TEST_F(SessionJourney, AReplayJoinsTheSessionBeforeIt) {
               ElementsAre(InState("start"), InState("finish"), InState("replay"), InState("finish")));
 }
 
+TEST_F(SessionJourney, AReplayRingsItsStartBellAsTheFirstSessionDoes) {
+  FinishOnboarding();
+  state().MeditationTimer = 60;
+  state().WooshSoundOn = false;
+  OpenBy({"PlayLastChakras"});
+  // The bell's A, second by second, over its first seconds; and no click meanwhile.
+  const auto bell = [&] {
+    std::vector<double> decibels;
+    SoundMeter meter;
+    for (int second = 0; second < 5; ++second) {
+      std::vector<float> heard;
+      app.Listen(1, [&](std::span<const float> frames) {
+        heard.insert(heard.end(), frames.begin(), frames.end());
+        meter.Add(frames);
+      });
+      decibels.push_back(20 * std::log10(AmplitudeAt(heard, 440)));
+    }
+    EXPECT_LT(meter.Click(), kNoClick);
+    return decibels;
+  };
+  app.Tap("Play");
+  const std::vector<double> first = bell();
+  // Late, once the last session has fallen silent, and early, while it still rings.
+  for (const double wait : {16.0, 1.0}) {
+    WaitForControl("FinishBack", 70);
+    app.Wait(wait);
+    app.Tap("FinishBack");
+    WaitForControl("Play");
+    app.Tap("Play");
+    const std::vector<double> replay = bell();
+    for (size_t second = 0; second < first.size(); ++second) {
+      EXPECT_NEAR(replay[second], first[second], 3) << "second " << second << " after " << wait;
+    }
+  }
+}
+
 TEST_F(SessionJourney, GoingBackEarlyStoresNothingAndReturnsToTheSamePage) {
   OpenBy({"GoVirtues", "Meditate"});
   PlayFor(12.5);

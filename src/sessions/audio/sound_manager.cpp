@@ -2,6 +2,7 @@
 
 #include "core/state/game_state.h"
 #include "engine/audio/mixer.h"
+#include "engine/scene/time.h"
 #include "engine/tween/tween.h"
 
 namespace resonel {
@@ -69,6 +70,7 @@ void SoundManager::UnMuteAllSoundsButQuitMeditationFirst(float duration) {
 
 void SoundManager::UnMuteAllSounds(float duration) {
   meditation_fade_.Stop();
+  EndFadingOut();
   TransitionTo(kNormal, duration);
 }
 
@@ -88,6 +90,7 @@ void SoundManager::TransitionTo(Mix mix, float seconds) {
 
 void SoundManager::ReplaceFade(Routine fade) {
   meditation_fade_.Stop();
+  EndFadingOut();
   meditation_fade_ = Run(std::move(fade));
 }
 
@@ -98,14 +101,42 @@ Routine SoundManager::MuteMeditationSounds(float transition, float delay) {
   StopMeditationSounds();
 }
 
+// Only the sounds that ring now fade out, each on its own source, and the mix is normal again at once: a
+// sound that starts meanwhile, such as the start bell of a replay, is heard in full.
 Routine SoundManager::MuteMeditationSoundsThenUnmuteAll(float transition) {
-  TransitionTo(kMeditationMuted, transition);
-  co_await Seconds{transition};
-  StopMeditationSounds();
-  TransitionTo(kNormal, kQuickTransition);
+  for (const Ref<audio::Source>& source : MeditationSources()) {
+    if (source->Playing())
+      fading_out_.push_back({source, source->volume * masterMixer->Gain(source->output)});
+  }
+  TransitionTo(kNormal, 0);
+  for (double left = transition; left > 0;) {
+    for (const auto& [source, volume] : fading_out_) {
+      if (source) source->volume = volume * static_cast<float>(left / transition);
+    }
+    co_await NextFrame{};
+    left -= Time::Step();
+  }
+  EndFadingOut();
+}
+
+std::vector<Ref<audio::Source>> SoundManager::MeditationSources() const {
+  std::vector<Ref<audio::Source>> sources = {audioSourceHuman, audioSourceSFX, audioSourceSFXStrong,
+                                             audioSourceSFXWeak};
+  sources.insert(sources.end(), audioSourceSFXList.begin(), audioSourceSFXList.end());
+  sources.insert(sources.end(), audioSourceSFXWeakList.begin(), audioSourceSFXWeakList.end());
+  return sources;
+}
+
+void SoundManager::EndFadingOut() {
+  for (const auto& [source, volume] : std::exchange(fading_out_, {})) {
+    if (!source) continue;
+    source->Stop();
+    source->volume = 1;
+  }
 }
 
 void SoundManager::StopMeditationSounds() {
+  EndFadingOut();
   audioSourceHuman->Stop();
   audioSourceSFX->Stop();
   audioSourceSFXStrong->Stop();

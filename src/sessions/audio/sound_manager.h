@@ -82,8 +82,16 @@ class SoundManager final : public Component {
   void ReplaceFade(Routine fade);
   Routine MuteMeditationSounds(float transition, float delay);
   Routine MuteMeditationSoundsThenUnmuteAll(float transition);
+  std::vector<Ref<audio::Source>> MeditationSources() const;
+  // Stops the sources that a fade is taking out one by one, and gives them their volume back.
+  void EndFadingOut();
 
+  struct FadingOut {
+    Ref<audio::Source> source;
+    float volume;  // as it was heard when the fade began
+  };
   RoutineHandle meditation_fade_;
+  std::vector<FadingOut> fading_out_;
 };
 
 }  // namespace resonel

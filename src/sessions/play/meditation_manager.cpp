@@ -150,11 +150,12 @@ void MeditationManager::ButtonPlay() {
 }
 
 void MeditationManager::ButtonReplay() {
+  // First, so that only what was left of the last session fades out, and not the new start bell.
+  SoundManager::Instance->UnMuteAllSoundsButQuitMeditationFirst(kReplayFade);
   _tiltManager->counterDownTime = sessionTime;
   _tiltManager->Play(false);
   HidePanelsForSession();
   AddStep(eOnboardingState::PlayReplay);
-  SoundManager::Instance->UnMuteAllSoundsButQuitMeditationFirst(kReplayFade);
 }
 
 void MeditationManager::ButtonContinue() {
