@@ -57,12 +57,14 @@ TEST_F(LocalFiles, AnUnreadableRecordIsSetAsideBeforeItIsOverwritten) {
   EXPECT_TRUE(cloud().LoadPlayerDataLocalSerialized());
 }
 
-TEST_F(LocalFiles, StoredTextsReplaceTheBuiltInOnesOnlyWhenTheyAreNewer) {
-  for (const auto& [age, count] : {std::pair{std::chrono::days(1), 1u}, {std::chrono::days(2001), 12u}}) {
+TEST_F(LocalFiles, StoredTextsReplaceTheBuiltInOnesUnlessTheyAreOlder) {
+  // A day old; as an earlier version dated its built-in texts; from before the built-in texts.
+  const std::pair<int, size_t> cases[] = {{1, 1u}, {2000, 1u}, {10'000, 12u}};
+  for (const auto& [age, count] : cases) {
     Launch();
-    cloud().SaveMessagesLocalSerialized({DateTime::Now() - age, {{0, "Stored"}}});
+    cloud().SaveMessagesLocalSerialized({DateTime::Now() - std::chrono::days(age), {{0, "Stored"}}});
     Launch();
-    EXPECT_THAT(GameState::Instance->MessageList.list, SizeIs(count));
+    EXPECT_THAT(GameState::Instance->MessageList.list, SizeIs(count)) << age;
   }
 }
 

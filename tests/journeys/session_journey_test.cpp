@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "sessions/play/gem_particle.h"
 #include "support/sound_meter.h"
+#include "support/welcome_route.h"
 
 namespace resonel {
 namespace {
@@ -287,6 +288,50 @@ TEST_F(SessionJourney, TheDarkScreenDrawsNothing) {
   EXPECT_GT(drawn, 100u);
   EXPECT_GT(Hear(30).Rms(), -35);
   EXPECT_EQ(renderer.frames_drawn(), drawn);
+}
+
+class SessionsOfManyDays : public WelcomeRoute {
+ protected:
+  // Opens the app, plays a minute of deep sleep to its end, closes the app and returns the text shown.
+  std::string PlayOnADayOfItsOwn() {
+    options.now += std::chrono::hours(20);
+    Start();
+    Press("Continue");
+    app->WaitUntil([&] { return app->scene() == "SceneHome" || app->Reaches("SignInLater"); });
+    if (app->Reaches("SignInLater")) Press("SignInLater");
+    app->WaitForScene("SceneHome");
+    WaitFor("DeepSleep");
+    app->Tap("DeepSleep");
+    app->WaitForScene("SceneMeditation");
+    app->Wait(2);
+    if (app->Reaches("WaysContinue")) Press("WaysContinue");
+    WaitFor("Play");
+    if (!app->Shows("00 : 01 : 00")) Press("Shorter");
+    app->Tap("Play");
+    app->WaitUntil([&] { return app->Reaches("FinishClose"); }, 70);
+    app->Wait(1);
+    std::string shown;
+    for (const std::string& text : app->Texts()) {
+      if (std::ranges::count(built_in, text)) shown = text;
+    }
+    app->Quit();
+    return shown;
+  }
+
+  std::vector<std::string> built_in;
+};
+
+TEST_F(SessionsOfManyDays, ShowEveryTextOnceBeforeAnyComesAgain) {
+  Start();
+  for (const GameState::Message& message : GameState::Instance->MessageList.list)
+    built_in.push_back(message.text);
+  ASSERT_THAT(built_in, testing::SizeIs(12));
+  EXPECT_EQ(PlayOnADayOfItsOwn(), "") << "a newcomer's first session has a text of its own";
+
+  std::vector<std::string> shown;
+  for (size_t day = 0; day < built_in.size(); ++day) shown.push_back(PlayOnADayOfItsOwn());
+  EXPECT_THAT(shown, testing::UnorderedElementsAreArray(built_in));
+  EXPECT_EQ(PlayOnADayOfItsOwn(), shown[0]) << "the order comes round again";
 }
 
 class SessionSound : public SessionJourney, public testing::WithParamInterface<float> {};

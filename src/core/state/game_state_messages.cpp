@@ -6,8 +6,9 @@
 namespace resonel {
 namespace {
 
-// Old enough for any stored or downloaded list to win.
-constexpr std::chrono::days kBuiltInAge{2000};
+// Earlier than any list that was stored or downloaded, so that such a list wins, with its rotation. Texts
+// that replace these need a later date, or a stored list of the old ones would keep its place.
+DateTime BuiltInDate() { return {2000, 1, 1, 0, 0, 0, DateTime::Kind::Local}; }
 
 constexpr const char* kBuiltInTexts[] = {
     "Well done!\nIt's just a beginning of a wonderful journey.",
@@ -27,7 +28,7 @@ constexpr const char* kBuiltInTexts[] = {
 }  // namespace
 
 GameState::Messages GameState::BuiltInMessages() {
-  Messages messages{.lastUpdate = DateTime::Now() - kBuiltInAge};
+  Messages messages{.lastUpdate = BuiltInDate()};
   for (const char* text : kBuiltInTexts) messages.list.push_back({.text = text});
   return messages;
 }

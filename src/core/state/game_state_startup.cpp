@@ -94,8 +94,9 @@ Task<> GameState::Start() {
   // Before the first wait: from then on a pause, an update notice or a link may save the settings.
   LoadPlayerPrefs();
   const int version = GetCurrentAppVersion();
+  // A stored copy of the built-in texts bears their date, and its counters go on where they were.
   if (auto stored = CloudManager::LoadMessagesLocalSerialized();
-      stored && stored->lastUpdate > MessageList.lastUpdate) {
+      stored && stored->lastUpdate >= MessageList.lastUpdate) {
     MessageList = std::move(*stored);
   }
 

@@ -102,7 +102,7 @@ TEST_F(GameStateTest, ShowsEveryTextOnceAndThenRepeatsThatOrderAcrossASave) {
 
   const std::string file = TypeConverter::ToByteArray(&state->MessageList);
   state->MessageList = *TypeConverter::FromByteArray<GameState::Messages>(file);
-  EXPECT_EQ(state->MessageList.lastUpdate, DateTime(2020, 11, 11, 9));
+  EXPECT_EQ(state->MessageList.lastUpdate, DateTime(2000, 1, 1));
   EXPECT_EQ(Pick(12), first_round);
 }
 
