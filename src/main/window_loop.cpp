@@ -35,7 +35,11 @@ void WindowLoop::PrepareProcess() {
 }
 
 WindowLoop::WindowLoop(Engine& engine, render::WindowSurface& surface, platform::SoleInstance& instance)
-    : engine_(engine), surface_(surface), instance_(instance), input_(surface, engine.input()) {
+    : engine_(engine),
+      surface_(surface),
+      instance_(instance),
+      input_(surface, engine.input()),
+      window_system_(surface.window(), [this] { EndWithoutDisplay(); }) {
   engine.display().read_clipboard = ReadClipboard;
   engine.display().write_clipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
   SDL_StopTextInput();
@@ -49,7 +53,7 @@ void WindowLoop::Run() {
     HandleLaterStarts();
     if (close_requested_ || end_signalled) return engine_.Shutdown();
 
-    engine_.SetPaused(SDL_GetWindowFlags(surface_.window()) & SDL_WINDOW_MINIMIZED);
+    FollowWindowState();
     engine_.paused() ? in_background.Raise() : RunFrame();
     FollowDisplayWishes();
     WaitForNextFrame();
@@ -69,6 +73,24 @@ void WindowLoop::HandleEvents() {
       input_.Handle(event);
     }
   }
+}
+
+void WindowLoop::FollowWindowState() {
+  window_system_.CheckConnection();
+  const bool minimised = window_system_.Minimised();
+  if (minimised == engine_.paused()) return;
+  if (minimised) {
+    Log::Info("The window is minimised: the app is in the background");
+  } else {
+    Log::Info("The window is back: the app is in the foreground");
+  }
+  engine_.SetPaused(minimised);
+}
+
+void WindowLoop::EndWithoutDisplay() {
+  // What a close does; the pause hooks save the session, and nothing of it draws.
+  engine_.Shutdown();
+  Log::Error("The display has gone away; the app has saved what was played and ends.");
 }
 
 void WindowLoop::HandleLaterStarts() {

@@ -6,12 +6,13 @@
 #include "engine/render/surface.h"
 #include "engine/scene/engine.h"
 #include "main/window_input.h"
+#include "main/window_system.h"
 #include "platform/system/sole_instance.h"
 
 namespace resonel {
 
 // Runs the engine in a desktop window that stands in for the phone: minimised is the background, and closing
-// the window or a signal ends the app as the system would.
+// the window, a signal or the end of the display ends the app as the system would.
 class WindowLoop {
  public:
   // Call it before the window is made.
@@ -27,6 +28,8 @@ class WindowLoop {
 
  private:
   void HandleEvents();
+  void FollowWindowState();
+  void EndWithoutDisplay();
   void HandleLaterStarts();
   void MeasureDisplay();
   void FollowDisplayWishes();
@@ -37,6 +40,7 @@ class WindowLoop {
   render::WindowSurface& surface_;
   platform::SoleInstance& instance_;
   WindowInput input_;
+  WindowSystem window_system_;
   std::chrono::steady_clock::time_point frame_due_;
   bool close_requested_ = false;
   bool keeping_awake_ = false;
