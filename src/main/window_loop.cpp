@@ -28,6 +28,9 @@ void WindowLoop::PrepareProcess() {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { end_signalled = 1; });
   std::signal(SIGPIPE, SIG_IGN);
   SDL_SetHint(SDL_HINT_APP_NAME, "Resonel");
+  // What a desktop shows beside the app's name, in its sound mixer and where it lists what keeps it awake.
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Sound meditation");
+  SDL_SetHint(SDL_HINT_SCREENSAVER_INHIBIT_ACTIVITY_NAME, "A sound meditation is playing");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
