@@ -1,6 +1,7 @@
 #include "engine/audio/speaker.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/async/mailbox.h"
 #include "engine/audio/mixer.h"
@@ -14,6 +15,14 @@ namespace {
 constexpr int kBufferFrames = 1024;
 // For the renderer's fade to pass through the device's buffers.
 constexpr std::chrono::milliseconds kDrainTime(160);
+// How soon a lost device is noticed, and how often one is looked for while there is none.
+constexpr std::chrono::milliseconds kCheckInterval(500);
+constexpr std::chrono::seconds kRetryInterval(2);
+
+// ALSA's library writes its complaints straight to the terminal, and again at each try; SDL's error, which is
+// logged, says enough.
+void IgnoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                const char* /*format*/, ...) {}
 
 }  // namespace
 
@@ -38,6 +47,8 @@ class Speaker::Device {
 
   explicit operator bool() const { return id_ != 0; }
   void SetRunning(bool running) { SDL_PauseAudioDevice(id_, !running); }
+  // SDL stops a device whose server or hardware went away, and never starts it again.
+  bool Lost() const { return SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED; }
 
  private:
   static void Fill(void* context, Uint8* bytes, int size) {
@@ -64,7 +75,14 @@ void Speaker::OnInput() {
       SDL_TLSCleanup();  // SDL does this only for threads of its own
     });
   }
-  if (renderer_ || !device_open_) return;
+  ListenToNewDevice();
+}
+
+void Speaker::ListenToNewDevice() {
+  const std::lock_guard lock(mutex_);
+  if (renderer_device_ == devices_opened_) return;
+  renderer_device_ = devices_opened_;
+  // The device that heard the earlier renderer is closed, and the new one hears none until now.
   renderer_ = Engine::Current().Use<Mixer>().Listen();
   playing_ = renderer_.get();
 }
@@ -78,25 +96,53 @@ void Speaker::Ask(Wish wish) {
 }
 
 void Speaker::KeepDevice(Mailbox& mailbox) {
-  Device device(playing_);
-  if (!device) {
-    return mailbox.Post([reason = std::string(SDL_GetError())] {
-      Log::Warning("There is no audio device, so the app is silent: {}", reason);
-    });
-  }
-  device_open_ = true;
-
-  const auto wanted = [this] { return wish_ == Wish::Play; };
+  snd_lib_error_set_handler(IgnoreAlsa);
+  bool silent = false;  // since the last device, or since the start
   std::unique_lock lock(mutex_);
   while (wish_ != Wish::Close) {
-    if (wanted()) {
-      device.SetRunning(true);
-      wish_changed_.wait(lock, std::not_fn(wanted));
-      if (!wish_changed_.wait_for(lock, kDrainTime, wanted)) device.SetRunning(false);
-    } else {
-      wish_changed_.wait(lock);
+    lock.unlock();
+    auto device = std::make_unique<Device>(playing_);
+    const std::string reason = *device ? "" : SDL_GetError();
+    if (!*device) device.reset();
+    lock.lock();
+
+    if (!device) {
+      if (!std::exchange(silent, true)) {
+        mailbox.Post(
+            [reason] { Log::Warning("There is no audio device, so the app is silent: {}", reason); });
+      }
+      wish_changed_.wait_for(lock, kRetryInterval, [this] { return wish_ == Wish::Close; });
+      continue;
     }
+    if (std::exchange(silent, false)) {
+      mailbox.Post([] { Log::Info("An audio device is open, and the app is heard again."); });
+    }
+    ++devices_opened_;
+    if (!Play(*device, lock)) break;
+
+    silent = true;
+    mailbox.Post([] { Log::Warning("The audio device is lost, so the app is silent until it is back."); });
+    playing_ = nullptr;
+    lock.unlock();
+    device.reset();
+    lock.lock();
   }
+}
+
+bool Speaker::Play(Device& device, std::unique_lock<std::mutex>& lock) {
+  const auto wanted = [this] { return wish_ == Wish::Play; };
+  bool running = false;
+  while (wish_ != Wish::Close) {
+    if (device.Lost()) return true;
+    if (wanted() != running) {
+      // A short rest lets the fade out pass, and keeps the device running in case the app comes back at once.
+      if (running && wish_changed_.wait_for(lock, kDrainTime, wanted)) continue;
+      running = !running;
+      device.SetRunning(running);
+    }
+    wish_changed_.wait_for(lock, kCheckInterval);
+  }
+  return false;
 }
 
 }  // namespace resonel::audio

@@ -16,7 +16,8 @@ namespace {
 class SpeakerTest : public EngineTest {
  protected:
   ~SpeakerTest() override {
-    unsetenv("SDL_AUDIODRIVER");
+    // The speaker's thread may still be looking for a device: the variable stays, with the tests' own value.
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
     unsetenv("SDL_DISKAUDIOFILE");
   }
 
@@ -24,7 +25,7 @@ class SpeakerTest : public EngineTest {
     setenv("SDL_AUDIODRIVER", driver, /*overwrite=*/1);
     setenv("SDL_DISKAUDIOFILE", capture.c_str(), /*overwrite=*/1);
     engine.Provide(std::make_shared<Speaker>());
-    source.PlayOneShot(Clip("Tone", Recipe{.length = 600, .partials = {{.gain = 0.2f, .decay = 1000}}}));
+    source.PlayOneShot(tone);
   }
 
   std::vector<float> Captured() const {
@@ -44,6 +45,7 @@ class SpeakerTest : public EngineTest {
     });
   }
 
+  const Clip tone{"Tone", Recipe{.length = 600, .partials = {{.gain = 0.2f, .decay = 1000}}}};
   TemporaryFolder folder;
   std::filesystem::path capture = folder.path() / "sound.raw";
   Source& source = NewObject().Add<Source>();
@@ -67,6 +69,18 @@ TEST_F(SpeakerTest, WithoutADeviceItWarnsOnceAndClipsStillTakeTheirTime) {
   Wait(2);
   EXPECT_FALSE(source.Playing());
   EXPECT_EQ(log.Count("no audio device"), 1);
+}
+
+TEST_F(SpeakerTest, ADeviceThatAppearsLaterIsHeardAndSaidOnce) {
+  PlayToneThrough("none");
+  ASSERT_TRUE(RunFramesUntil([&] { return log.Count("no audio device") > 0; }));
+  // As a sound server that starts after the app; SDL reads the driver anew at each try.
+  setenv("SDL_AUDIODRIVER", "disk", /*overwrite=*/1);
+  ASSERT_TRUE(RunFramesUntil([&] { return log.Count("An audio device is open") > 0; }));
+  source.PlayOneShot(tone);
+  ASSERT_TRUE(CaptureEndsWith([](const SoundMeter& it) { return it.Rms() > -22; }));
+  EXPECT_EQ(log.Count("no audio device"), 1);
+  EXPECT_EQ(log.Count("An audio device is open"), 1);
 }
 
 }  // namespace
