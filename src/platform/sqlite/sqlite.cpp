@@ -1,7 +1,10 @@
 #include "platform/sqlite/sqlite.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <optional>
 
 #include "engine/base/log.h"
 #include "platform/system/descriptor.h"
@@ -21,6 +24,19 @@ void CreatePrivately(const std::filesystem::path& file) {
   const Descriptor created(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
 }
 
+// The characters that a URI would take for the start of its query or fragment, or for an escape.
+std::string UriPath(const std::filesystem::path& file) {
+  std::string path;
+  for (const char c : std::filesystem::absolute(file).string()) {
+    if (c == '?' || c == '#' || c == '%') {
+      path += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      path += c;
+    }
+  }
+  return path;
+}
+
 }  // namespace
 
 int64_t Sqlite::Row::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
@@ -35,14 +51,35 @@ void Sqlite::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finaliz
 
 Sqlite::Sqlite(const std::filesystem::path& file, const char* schema) {
   if (!file.empty()) CreatePrivately(file);
+  Open(file.empty() ? ":memory:" : file.string(), SQLITE_OPEN_READWRITE);
+  Check(sqlite3_exec(connection_.get(), kSettings, nullptr, nullptr, nullptr));
+  Transact([&] { Check(sqlite3_exec(connection_.get(), schema, nullptr, nullptr, nullptr)); });
+}
+
+// Reading a journal needs its index, which is made on the disk. A file that was closed cleanly has no
+// journal, and is read as it lies; one that was not is read with its journal if its index is still there.
+Sqlite Sqlite::ReadOnly(const std::filesystem::path& file) {
+  const std::string name = "file:" + UriPath(file);
+  std::optional<SqliteError> failure;
+  for (const char* options : {"?mode=ro", "?immutable=1"}) {
+    Sqlite database;
+    try {
+      database.Open(name + options, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+      database.Run("SELECT count(*) FROM sqlite_schema");  // the file is first read here
+      return database;
+    } catch (const SqliteError& error) {
+      failure = error;
+    }
+  }
+  throw *failure;
+}
+
+void Sqlite::Open(const std::string& name, int flags) {
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &connection,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int result = sqlite3_open_v2(name.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   connection_.reset(connection);
   Check(result);
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-  Check(sqlite3_exec(connection, kSettings, nullptr, nullptr, nullptr));
-  Transact([&] { Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr)); });
 }
 
 void Sqlite::SetAsideIfDamaged(const std::filesystem::path& file) {

@@ -41,6 +41,9 @@ class Sqlite {
   // Makes the file and its folder when they are missing, and runs `schema`. Without a file the database lives
   // in memory.
   Sqlite(const std::filesystem::path& file, const char* schema);
+  // For a file that cannot be written, such as one on a full disk: its last committed state, as far as the
+  // disk gives it. Every change throws.
+  static Sqlite ReadOnly(const std::filesystem::path& file);
   // When the file is damaged, renames it to "<file>.damaged" so that a new one can take its place.
   static void SetAsideIfDamaged(const std::filesystem::path& file);
 
@@ -59,6 +62,8 @@ class Sqlite {
     void operator()(sqlite3_stmt* statement) const;
   };
 
+  Sqlite() = default;
+  void Open(const std::string& name, int flags);
   void Check(int result) const;
   sqlite3_stmt* Prepared(const char* sql);
 

@@ -13,6 +13,7 @@
 #include "platform/backend/push.h"
 #include "platform/backend/remote_config.h"
 #include "platform/sign_in/local_sign_in.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/scripted_network.h"
 #include "support/temporary_folder.h"
@@ -382,6 +383,29 @@ TEST_F(BackendClient, APushMessageWaitsForItsDeviceAndArrivesOnce) {
     Finish(Service<Push>().Token());
   }
   EXPECT_THAT(heard, ElementsAre(token, "Hellov", token));
+}
+
+TEST_F(BackendClient, AFullDiskIsReadAsTheLastRunLeftItAndKeepsItSo) {
+  const User user = SignIn();
+  network().SetReachable(false);
+  Own().Update(Json::Object{{"/name/", "Ada"}});
+  Wait();
+  engine.reset();
+  {
+    const FullDisk full;
+    Start();
+    EXPECT_EQ(Finish(Service<Backend>().CheckDependencies()), DependencyStatus::Available);
+    EXPECT_EQ(auth().CurrentUser().value().id, user.id);
+    Own().Update(Json::Object{{"/name/", "Bea"}});
+    Wait();
+    engine.reset();
+  }
+  EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("DeviceStorage cannot open")));
+
+  Start();
+  Wait(1);
+  EXPECT_EQ(auth().CurrentUser().value().id, user.id);
+  EXPECT_EQ(Stored(Own("name")), "Ada");
 }
 
 TEST_F(BackendClient, DamagedFilesAreSetAsideAndAnUnusableFolderIsReported) {

@@ -19,8 +19,17 @@ DeviceStorage::DeviceStorage(const std::filesystem::path& file) {
   try {
     Sqlite::SetAsideIfDamaged(file);
     database_.emplace(file, kSchema);
+    return;
   } catch (const SqliteError& error) {
     Log::Error("DeviceStorage cannot open [{}]: [{}]", file.string(), error.what());
+    if (error.damaged) return;
+  }
+  try {
+    database_.emplace(Sqlite::ReadOnly(file));
+    read_only_ = true;
+    Log::Warning("DeviceStorage reads [{}], but this run keeps its changes in memory", file.string());
+  } catch (const SqliteError& error) {
+    Log::Error("DeviceStorage cannot read [{}] either: [{}]", file.string(), error.what());
   }
 }
 
@@ -32,8 +41,8 @@ Json DeviceStorage::Kept(std::string_view name) {
 }
 
 void DeviceStorage::Keep(std::string_view name, const Json& value) {
-  if (value.IsNull()) return Run("DELETE FROM kept WHERE name = ?", {name});
-  Run("REPLACE INTO kept VALUES (?, ?)", {name, value.Dump()});
+  if (value.IsNull()) return Change("DELETE FROM kept WHERE name = ?", {name});
+  Change("REPLACE INTO kept VALUES (?, ?)", {name, value.Dump()});
 }
 
 std::map<int64_t, Json> DeviceStorage::Outbox() {
@@ -51,12 +60,14 @@ int64_t DeviceStorage::LastWriteNumber() {
 }
 
 void DeviceStorage::AddToOutbox(int64_t number, std::string_view request) {
-  Run("INSERT INTO outbox VALUES (?, ?)", {number, request});
+  Change("INSERT INTO outbox VALUES (?, ?)", {number, request});
 }
 
-void DeviceStorage::RemoveFromOutbox(int64_t number) { Run("DELETE FROM outbox WHERE number = ?", {number}); }
+void DeviceStorage::RemoveFromOutbox(int64_t number) {
+  Change("DELETE FROM outbox WHERE number = ?", {number});
+}
 
-void DeviceStorage::ClearOutbox() { Run("DELETE FROM outbox"); }
+void DeviceStorage::ClearOutbox() { Change("DELETE FROM outbox"); }
 
 std::map<std::string, Json> DeviceStorage::Cache() {
   std::map<std::string, Json> values;
@@ -66,17 +77,17 @@ std::map<std::string, Json> DeviceStorage::Cache() {
 }
 
 void DeviceStorage::AddToCache(std::string_view path, const Json& value) {
-  Run("REPLACE INTO cache VALUES (?, ?)", {path, value.Dump()});
+  Change("REPLACE INTO cache VALUES (?, ?)", {path, value.Dump()});
 }
 
 void DeviceStorage::RemoveFromCache(std::string_view path) {
-  Run("DELETE FROM cache WHERE path = ?", {path});
+  Change("DELETE FROM cache WHERE path = ?", {path});
 }
 
-void DeviceStorage::ClearCache() { Run("DELETE FROM cache"); }
+void DeviceStorage::ClearCache() { Change("DELETE FROM cache"); }
 
 void DeviceStorage::Scrub() {
-  if (database_) LogFailure([&] { database_->Scrub(); });
+  if (database_ && !read_only_) LogFailure([&] { database_->Scrub(); });
 }
 
 void DeviceStorage::Run(const char* sql, Sqlite::Parameters parameters,
@@ -86,6 +97,17 @@ void DeviceStorage::Run(const char* sql, Sqlite::Parameters parameters,
     database_->Run(sql, parameters, each_row);
   } catch (const std::runtime_error& error) {
     Log::Error("DeviceStorage/Run [{}] failed: [{}]", sql, error.what());
+  }
+}
+
+void DeviceStorage::Change(const char* sql, Sqlite::Parameters parameters) {
+  if (!database_ || read_only_) return;
+  try {
+    database_->Run(sql, parameters);
+    failing_ = false;
+  } catch (const std::runtime_error& error) {
+    if (!std::exchange(failing_, true))
+      Log::Error("DeviceStorage/Change [{}] failed: [{}]", sql, error.what());
   }
 }
 

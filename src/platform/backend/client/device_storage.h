@@ -12,6 +12,9 @@ namespace resonel::platform {
 
 // What the client keeps between runs, in one file that only its owner can read. A change is on the disk when
 // its call returns. Nothing throws: when the disk fails that is logged, and the run goes on from memory.
+//
+// A file that cannot be written, as on a full disk, is still read: the run starts from what the last one kept
+// (the sign-in above all), and its own changes stay in memory.
 class DeviceStorage {
  public:
   explicit DeviceStorage(const std::filesystem::path& file);
@@ -41,8 +44,12 @@ class DeviceStorage {
  private:
   void Run(const char* sql, Sqlite::Parameters parameters = {},
            const std::function<void(const Sqlite::Row&)>& each_row = {});
+  // Logs the first of a row of failures only.
+  void Change(const char* sql, Sqlite::Parameters parameters = {});
 
   std::optional<Sqlite> database_;
+  bool read_only_ = false;
+  bool failing_ = false;
 };
 
 }  // namespace resonel::platform
