@@ -60,8 +60,9 @@ void Settings::Save() {
     saved_.reset();
     files_->Replace(file_, values_.Dump() + '\n');
     saved_ = values_;
+    failing_ = false;
   } catch (const std::system_error& error) {
-    Log::Error("The settings could not be saved: {}", error.what());
+    if (!std::exchange(failing_, true)) Log::Error("The settings could not be saved: {}", error.what());
   }
 }
 

@@ -28,7 +28,8 @@ class Settings {
   void SetString(std::string key, std::string value) { values_.Set(std::move(key), std::move(value)); }
   void DeleteAll() { values_ = Json::Object(); }
 
-  // Writes what has changed to the disk, all or nothing. After a failure the next call tries again.
+  // Writes what has changed to the disk, all or nothing. After a failure the next call tries again; a row of
+  // failures is logged once.
   void Save();
 
   const Json& values() const { return values_; }
@@ -40,6 +41,7 @@ class Settings {
   std::filesystem::path file_;
   Json values_ = Json::Object();
   std::optional<Json> saved_;  // what the file is known to hold
+  bool failing_ = false;       // the last save failed, and was logged with the first of its row
 };
 
 }  // namespace resonel::platform
