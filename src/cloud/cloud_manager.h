@@ -229,6 +229,11 @@ class CloudManager : public Component {
   Task<bool> MergeOnWasAnonymous(Record playerDataLocal, TimeStampProperties tsp);
   Task<UpdateOutcome> TakeMerged(Record merged, const PlayerData& server);
 
+  // The record's file. What the disk refuses waits in memory and is tried again until the disk takes it.
+  void WriteRecordFile();
+  Routine RetryRecordFile();
+  Routine TellRecordUnsaved(std::string body);
+
   // Writes
   Task<> Send(platform::Json childUpdates);
   Task<bool> SendWholeRecord();
@@ -306,8 +311,10 @@ class CloudManager : public Component {
   std::shared_ptr<DeliveryLedger> ledger_;  // a new one for each Initialize
   Task<> last_turn_;
   bool local_record_taken_ = false;
-  bool local_record_damaged_ = false;  // a file was there, and had to be set aside
-  bool deleting_ = false;              // nothing is uploaded or saved; stays set after a deletion
+  bool local_record_damaged_ = false;          // a file was there, and had to be set aside
+  bool deleting_ = false;                      // nothing is uploaded or saved; stays set after a deletion
+  std::optional<std::string> unsaved_record_;  // the bytes for the file that the disk has not taken yet
+  bool record_refused_ = false;                // since the last save of the file that succeeded
   int _lastTestRandomMinutesAdd = 1500;
 };
 

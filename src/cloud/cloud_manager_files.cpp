@@ -1,9 +1,16 @@
+#include <cerrno>
+
 #include "cloud/cloud_manager.h"
 #include "core/helpers/date_time_extensions.h"
+#include "core/helpers/global_enums.h"
 #include "core/record/binary_form.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "platform/files/file_system.h"
+#include "platform/settings/settings.h"
+#include "screens/navigation/screen_manager.h"
+#include "screens/widgets/panel_modal_popup.h"
 
 namespace resonel {
 namespace {
@@ -12,6 +19,32 @@ using platform::FileSystem;
 
 constexpr char kRecordFile[] = "playerdata.dat";
 constexpr char kMessagesFile[] = "playermsg.dat";
+
+// Often enough that a session is on the disk soon after there is room, and seldom enough to cost nothing.
+constexpr float kRetrySeconds = 5;
+
+constexpr char kUnsavedHeader[] = "Your data cannot be saved";
+constexpr char kNoRoom[] =
+    "There is no room left on this device.\nYour sessions are kept, and saved as soon as there is room "
+    "again. "
+    "Closing the app before then may lose them.";
+constexpr char kRefused[] =
+    "The device does not let the app store it.\nYour sessions are kept, and saved as soon as it does. "
+    "Closing "
+    "the app before then may lose them.";
+
+bool IsNoRoom(const std::error_code& code) {
+  return code == std::errc::no_space_on_device || code == std::errc::file_too_large ||
+         (code.category() == std::generic_category() && code.value() == EDQUOT);
+}
+
+// A dialog replaces the one that shows, so this one waits for its turn, and for a scene that stays.
+bool CanShowNotice() {
+  const Ref<PanelModalPopup> dialog = PanelModalPopup::Instance;
+  const Ref<ScreenManager> screens = ScreenManager::Instance;
+  return dialog && !dialog->modalWindow->active() && !(screens && screens->Switching()) &&
+         Engine::Current().scenes().active_name() != EnumName(GlobalEnums::eScreenType::SceneSplashscreen);
+}
 
 // What may be lost with a file that makes no sense.
 enum class Worth { Precious, Replaceable };
@@ -51,7 +84,43 @@ void CloudManager::SavePlayerDataLocalSerialized(PlayerData& data) {
   if (deleting_) return;
   data.lTimeStampLast = data.lTimeStamp() != 0 ? data.lTimeStamp()
                                                : DateTimeExtensions::ToUnixTimeMilliSeconds(DateTime::Now());
-  Save(kRecordFile, data);
+  try {
+    unsaved_record_ = platform::nrbf::Serialize(data);
+  } catch (const std::exception& error) {
+    return Log::Error("CloudManager could not save {}: {}", kRecordFile, error.what());
+  }
+  WriteRecordFile();
+}
+
+// The player hears of the first refusal in a row, and the log of the first only.
+void CloudManager::WriteRecordFile() {
+  try {
+    Service<FileSystem>().Replace(GameState::saveFilePath / kRecordFile, *unsaved_record_);
+  } catch (const std::system_error& error) {
+    if (std::exchange(record_refused_, true)) return;
+    Log::Error("CloudManager could not save {}: {}", kRecordFile, error.what());
+    Run(TellRecordUnsaved(IsNoRoom(error.code()) ? kNoRoom : kRefused));
+    Run(RetryRecordFile());
+    return;
+  }
+  unsaved_record_.reset();
+  if (std::exchange(record_refused_, false)) Log::Info("CloudManager saved {} again", kRecordFile);
+}
+
+// The settings wait for the same room.
+Routine CloudManager::RetryRecordFile() {
+  while (record_refused_ && !deleting_) {
+    co_await Seconds{kRetrySeconds};
+    if (deleting_) break;
+    if (unsaved_record_) WriteRecordFile();
+    Service<platform::Settings>().Save();
+  }
+}
+
+Routine CloudManager::TellRecordUnsaved(std::string body) {
+  while (!CanShowNotice()) co_await NextFrame{};
+  if (!record_refused_ || deleting_) co_return;
+  PanelModalPopup::Instance->ShowModalOk(kUnsavedHeader, body, nullptr);
 }
 
 CloudManager::Record CloudManager::LoadPlayerDataLocalSerialized() {
@@ -61,6 +130,7 @@ CloudManager::Record CloudManager::LoadPlayerDataLocalSerialized() {
 
 void CloudManager::DeletePlayerDataLocal() {
   Log::Info("DeletePlayerDataLocal start");
+  unsaved_record_.reset();
   // A save that was cut short leaves its draft behind.
   for (const char* suffix : {"", ".tmp", ".unreadable", ".unreadable.tmp"}) {
     try {

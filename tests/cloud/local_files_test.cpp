@@ -45,6 +45,40 @@ TEST_F(LocalFiles, ASaveThatIsCutShortAtAnyStepLeavesAWholeRecord) {
   }
 }
 
+TEST_F(LocalFiles, ARefusedRecordIsToldOnceAndWaitsForTheDiskUnlessItIsDeleted) {
+  Launch();
+  const auto disk = std::make_shared<FaultyFileSystem>();
+  app().engine().Provide<FileSystem>(disk);
+  const auto stored_name = [] { return cloud().LoadPlayerDataLocalSerialized()->name; };
+  record().name = "old";
+  cloud().SavePlayerDataLocalSerialized(record());
+
+  // The disk is full for one save, and then has room.
+  disk->Arm(FaultyFileSystem::Fault::Error, 0);
+  record().name = "new";
+  cloud().SavePlayerDataLocalSerialized(record());
+  app().Wait(1);
+  EXPECT_TRUE(app().Shows("There is no room left on this device."));
+  EXPECT_EQ(stored_name(), "old");
+  app().Tap("DialogOk");
+  app().Wait(5);
+  EXPECT_EQ(stored_name(), "new");
+
+  // It fails for good, and the file is deleted once the disk works again.
+  disk->CutPower(FaultyFileSystem::Fault::PowerCut);
+  for (const char* name : {"newer", "newest"}) {
+    record().name = name;
+    cloud().SavePlayerDataLocalSerialized(record());
+    app().Wait(6);
+  }
+  EXPECT_THAT(app().TakeErrors(), ElementsAre(HasSubstr("No space left"), HasSubstr("Input/output error")));
+  EXPECT_TRUE(app().Shows("The device does not let the app store it."));
+  disk->Recover();
+  cloud().DeletePlayerDataLocal();
+  app().Wait(6);
+  EXPECT_FALSE(Service<FileSystem>().Exists(File("playerdata.dat")));
+}
+
 TEST_F(LocalFiles, AnUnreadableRecordIsSetAsideBeforeItIsOverwritten) {
   Launch();
   cloud().SaveMessagesLocalSerialized(GameState::Instance->MessageList);

@@ -1,8 +1,6 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
+#include "platform/backend/auth.h"
 #include "platform/files/disk_file_system.h"
+#include "support/full_disk.h"
 #include "support/welcome_route.h"
 
 namespace resonel {
@@ -10,24 +8,6 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
-
-// While it exists no file of this process takes another byte, SQLite's included.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &limit_);
-    const rlimit none{0, limit_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &limit_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit limit_;
-  sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class BadDisk : public WelcomeRoute {
  protected:
@@ -49,30 +29,53 @@ class BadDisk : public WelcomeRoute {
   static size_t Sessions() { return GameState::Instance->PlayerData->history.HistoryRecords.size(); }
 };
 
-TEST_F(BadDisk, AFullDiskIsReportedKeepsTheOldFilesAndLeavesTheAppUsable) {
+TEST_F(BadDisk, AFullDiskKeepsTheSignInTellsOnceAndSavesTheSessionsWhenThereIsRoom) {
   Start();
   Walk({"Continue", "DeepSleep", "WaysContinue"});
   Meditate();
+  ASSERT_TRUE(Stats().IsAnonymous());
+  const std::string user = Service<platform::Auth>().CurrentUser().value().id;
   app->Quit();
   app.reset();
   const auto record = Stored("playerdata.dat"), settings = Stored("settings.json");
   options.now += std::chrono::hours(1);
-  {
-    const FullDisk full;
-    Start();
-    Walk({"Continue", "DeepSleep", "Longer"});
-    Meditate();
-    app->Background();
-  }
-  EXPECT_THAT(app->TakeErrors(), testing::AllOf(Contains(HasSubstr("could not save playerdata.dat")),
-                                                Contains(HasSubstr("settings could not be saved"))));
+
+  std::optional<FullDisk> full(std::in_place);
+  Start();
+  EXPECT_EQ(Service<platform::Auth>().CurrentUser().value_or(platform::User()).id, user);
+  EXPECT_TRUE(Stats().IsAnonymous());
+  Walk({"Continue"});
+  WaitFor("DialogOk");
+  EXPECT_TRUE(app->Shows("Your data cannot be saved"));
+  EXPECT_TRUE(app->Shows("There is no room left on this device."));
+  Press("DialogOk");
+  Walk({"DeepSleep", "Longer"});
+  Meditate();
+  Walk({"TabSleep", "DeepSleep"});
+  Meditate();
+  app->Background();
+  app->Foreground();
+  app->Wait(1);
+  EXPECT_FALSE(app->Reaches("DialogOk"));
+  const std::vector<std::string> errors = app->TakeErrors();
+  EXPECT_THAT(errors, Contains(HasSubstr("could not save playerdata.dat")).Times(1));
+  EXPECT_THAT(errors, Contains(HasSubstr("settings could not be saved")).Times(1));
+  EXPECT_THAT(errors, testing::Not(Contains(HasSubstr("there is no user"))));
   EXPECT_EQ(Stored("playerdata.dat"), record);
   EXPECT_EQ(Stored("settings.json"), settings);
+  EXPECT_FALSE(std::filesystem::exists(device.path() / "playerdata.dat.tmp"));
 
-  // With room again, the next pause saves what had to wait.
-  app->Foreground();
+  // With room again the sessions are saved, without waiting for a pause, and outlive a kill.
+  const size_t sessions = Sessions();
+  const int seconds = Stats().MeditationTimeTotal;
+  full.reset();
+  app->Wait(10);
+  EXPECT_NE(Stored("playerdata.dat"), record);
+  EXPECT_NE(Stored("settings.json"), settings);
+  app.reset();
   Start();
-  EXPECT_EQ(Sessions(), 2u);
+  EXPECT_EQ(Sessions(), sessions);
+  EXPECT_EQ(Stats().MeditationTimeTotal, seconds);
   EXPECT_TRUE(Stats().IsAnonymous());
 }
 
