@@ -67,18 +67,24 @@ BackendService::SignIn BackendService::SignInAnonymously() {
   return Admit({.issuer = Identity::kAnonymous, .subject = NewSecret(kIdBytes)});
 }
 
-BackendService::SignIn BackendService::SignInWith(const platform::Credential& credential) {
-  return Admit(surroundings_.verify(credential));
+BackendService::SignIn BackendService::SignInWith(const platform::Credential& credential,
+                                                  const std::string& anonymous_token) {
+  SignIn admitted = Admit(surroundings_.verify(credential));
+  if (!anonymous_token.empty()) store_->MergeInto(HashOfToken(anonymous_token), admitted.user.id);
+  return admitted;
 }
 
 std::string BackendService::Authenticate(const std::string& token) {
   if (token.empty()) throw BackendError(BackendErrorCode::Denied, "Nobody is signed in.");
-  const std::optional<std::string> user_id = store_->UserOf(HashOfToken(token));
-  if (!user_id) throw UnknownToken();
+  const std::string hash = HashOfToken(token);
+  const std::optional<std::string> user_id = store_->UserOf(hash);
+  if (!user_id) throw RefusalOf(hash);
   return *user_id;
 }
 
 void BackendService::DeleteAccount(const std::string& user_id) { store_->DeleteAccount(user_id); }
+
+void BackendService::DeleteData(const std::string& user_id) { store_->DeleteData(user_id); }
 
 bool BackendService::IsShared(std::string_view path) {
   return platform::IsWithin(path, kQuotes) || platform::IsWithin(path, kMessages);
@@ -95,7 +101,7 @@ void BackendService::Write(const std::string& user_id, const Receipt& receipt, c
   // Announced without a path, it would wake every listener of every instance.
   if (change.replaced.empty()) throw BackendError(BackendErrorCode::Invalid, "The write changes nothing.");
   for (const std::string& path : change.replaced) CheckOwner(user_id, path);
-  if (!store_->Write(receipt, change, NowMs())) throw UnknownToken();
+  if (!store_->Write(receipt, change, NowMs())) throw RefusalOf(receipt.token_hash);
 }
 
 Json BackendService::Configuration() { return Read(kConfiguration); }
@@ -154,6 +160,12 @@ void BackendService::SendPush(const std::string& push_token, Json message) {
 BackendService::SignIn BackendService::Admit(const Identity& identity) {
   std::string token = NewSecret(kTokenBytes);
   return {store_->SignIn(identity, NewSecret(kIdBytes), HashOfToken(token), NowMs()), std::move(token)};
+}
+
+// A device must not take a deletion elsewhere for a sign-in that is merely unknown here.
+BackendError BackendService::RefusalOf(const std::string& token_hash) {
+  if (!store_->Retired(token_hash)) return UnknownToken();
+  return {BackendErrorCode::DataDeleted, "The account's data has been deleted."};
 }
 
 std::string BackendService::NewSecret(size_t bytes) {

@@ -7,6 +7,7 @@
 #include "backend/store.h"
 #include "backend/watchers.h"
 #include "engine/scene/time.h"
+#include "platform/backend/backend_error.h"
 #include "platform/json/json.h"
 
 namespace resonel::backend {
@@ -38,10 +39,14 @@ class BackendService {
   // ---- For devices, by way of a Connection
 
   SignIn SignInAnonymously();
-  SignIn SignInWith(const platform::Credential& credential);
+  // With the token of an anonymous account whose record the device merges into this one.
+  SignIn SignInWith(const platform::Credential& credential, const std::string& anonymous_token = "");
   // The id of the user the token stands for.
   std::string Authenticate(const std::string& token);
   void DeleteAccount(const std::string& user_id);
+  // Of the user and of the anonymous accounts merged into theirs. Every sign-in of the account is refused
+  // from then on, with DataDeleted.
+  void DeleteData(const std::string& user_id);
   // Whether anybody may read the node, without a sign-in.
   static bool IsShared(std::string_view path);
   // Throws unless the node belongs to this user.
@@ -69,6 +74,7 @@ class BackendService {
 
  private:
   SignIn Admit(const Identity& identity);
+  platform::BackendError RefusalOf(const std::string& token_hash);
   std::string NewSecret(size_t bytes);
   int64_t NowMs() const;
 

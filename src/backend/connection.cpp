@@ -50,10 +50,15 @@ void Connection::Receive(std::string_view text) {
 
 Json Connection::Perform(const Json& request) {
   static constexpr std::pair<std::string_view, Json (Connection::*)(const Json&)> kOperations[] = {
-      {"sign_in", &Connection::SignIn},       {"delete_account", &Connection::DeleteAccount},
-      {"write", &Connection::Write},          {"read", &Connection::Read},
-      {"listen", &Connection::Listen},        {"unlisten", &Connection::Unlisten},
-      {"config", &Connection::Configuration}, {"push", &Connection::RegisterForPush},
+      {"sign_in", &Connection::SignIn},
+      {"delete_account", &Connection::DeleteAccount},
+      {"delete_data", &Connection::DeleteData},
+      {"write", &Connection::Write},
+      {"read", &Connection::Read},
+      {"listen", &Connection::Listen},
+      {"unlisten", &Connection::Unlisten},
+      {"config", &Connection::Configuration},
+      {"push", &Connection::RegisterForPush},
   };
   for (const auto& [name, operation] : kOperations) {
     if (name == request["op"].AsString()) return (this->*operation)(request);
@@ -63,13 +68,21 @@ Json Connection::Perform(const Json& request) {
 
 Json Connection::SignIn(const Json& request) {
   const Json* credential = request.Find("credential");
-  const auto [user, token] =
-      credential ? service_.SignInWith(platform::CredentialFrom(*credential)) : service_.SignInAnonymously();
+  const auto [user, token] = credential ? service_.SignInWith(platform::CredentialFrom(*credential),
+                                                              platform::TextOf(request, "token"))
+                                        : service_.SignInAnonymously();
   return Json::Object{{"user", platform::ToJson(user)}, {"token", token}};
 }
 
 Json Connection::DeleteAccount(const Json& request) {
   service_.DeleteAccount(UserOf(request));
+  token_.clear();
+  return nullptr;
+}
+
+// Asked afresh, as a read is: a sign-in whose data has gone must not take what has been stored since.
+Json Connection::DeleteData(const Json& request) {
+  service_.DeleteData(service_.Authenticate(platform::TextOf(request, "token")));
   token_.clear();
   return nullptr;
 }

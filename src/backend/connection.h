@@ -49,6 +49,7 @@ class Connection : public Trackable {
   Json Perform(const Json& request);
   Json SignIn(const Json& request);
   Json DeleteAccount(const Json& request);
+  Json DeleteData(const Json& request);
   Json Write(const Json& request);
   Json Read(const Json& request);
   Json Listen(const Json& request);

@@ -19,6 +19,13 @@ constexpr const char* kSchema = R"(
     token TEXT REFERENCES tokens ON DELETE CASCADE, slot INTEGER, write_id TEXT NOT NULL,
     PRIMARY KEY (token, slot)) WITHOUT ROWID;
   CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, json TEXT NOT NULL) WITHOUT ROWID;
+  CREATE TABLE IF NOT EXISTS merged (
+    id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+    into_account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE) WITHOUT ROWID;
+  CREATE INDEX IF NOT EXISTS merged_into ON merged (into_account);
+  CREATE TABLE IF NOT EXISTS retired_tokens (
+    hash TEXT PRIMARY KEY, account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE) WITHOUT ROWID;
+  CREATE INDEX IF NOT EXISTS retired_tokens_of ON retired_tokens (account);
 )";
 
 }  // namespace
@@ -59,6 +66,39 @@ void SqliteStore::DeleteAccount(const std::string& user_id) {
     Apply(removal, /*stamp=*/0);
   });
   Announce(removal.replaced);
+}
+
+void SqliteStore::MergeInto(const std::string& anonymous_token_hash, const std::string& account_id) {
+  const std::lock_guard lock(mutex_);
+  database_.Run(R"(
+      INSERT INTO merged SELECT accounts.id, ?2 FROM tokens JOIN accounts ON accounts.id = tokens.account
+      WHERE tokens.hash = ?1 AND accounts.issuer = ?3 AND accounts.id <> ?2 ON CONFLICT DO NOTHING)",
+                {anonymous_token_hash, account_id, Identity::kAnonymous});
+}
+
+void SqliteStore::DeleteData(const std::string& user_id) {
+  const std::lock_guard lock(mutex_);
+  TreeChange removal{.replaced = {platform::UserPath(user_id)}};
+  database_.Transact([&] {
+    database_.Run("SELECT id FROM merged WHERE into_account = ?", {user_id},
+                  [&](const Row& row) { removal.replaced.push_back(platform::UserPath(row.Text(0))); });
+    database_.Run("DELETE FROM accounts WHERE id IN (SELECT id FROM merged WHERE into_account = ?)",
+                  {user_id});
+    database_.Run("INSERT OR IGNORE INTO retired_tokens SELECT hash, account FROM tokens WHERE account = ?",
+                  {user_id});
+    database_.Run("DELETE FROM tokens WHERE account = ?", {user_id});
+    database_.Run("UPDATE accounts SET email = '', name = '' WHERE id = ?", {user_id});
+    Apply(removal, /*stamp=*/0);
+  });
+  Announce(removal.replaced);
+}
+
+bool SqliteStore::Retired(const std::string& token_hash) {
+  const std::lock_guard lock(mutex_);
+  bool found = false;
+  database_.Run("SELECT 1 FROM retired_tokens WHERE hash = ?", {token_hash},
+                [&](const Row&) { found = true; });
+  return found;
 }
 
 // '0' follows '/', so the paths below P are those between "P/" and "P0".

@@ -63,6 +63,14 @@ class Store {
   virtual std::optional<std::string> UserOf(const std::string& token_hash) = 0;
   // With its tokens and its node.
   virtual void DeleteAccount(const std::string& user_id) = 0;
+  // When the token is an anonymous account's other than this one, that account's record has been merged into
+  // `account_id`'s, and its node goes with that account's data. Otherwise nothing happens.
+  virtual void MergeInto(const std::string& anonymous_token_hash, const std::string& account_id) = 0;
+  // Takes the user's node, and the anonymous accounts merged into it with theirs. The account keeps only its
+  // identity; the tokens that signed in to it are retired.
+  virtual void DeleteData(const std::string& user_id) = 0;
+  // Whether the token signed in to an account whose data has been deleted since.
+  virtual bool Retired(const std::string& token_hash) = 0;
 
   // The leaves at and below `path`, in byte order. Stops after the one that takes them past `most_bytes`.
   virtual std::vector<Leaf> Read(const std::string& path, size_t most_bytes) = 0;

@@ -30,6 +30,13 @@ constexpr const char* kSchema = R"(
     token text REFERENCES tokens ON DELETE CASCADE, slot integer, write_id text NOT NULL,
     PRIMARY KEY (token, slot));
   CREATE TABLE IF NOT EXISTS leaves (path text COLLATE "C" PRIMARY KEY, json text NOT NULL);
+  CREATE TABLE IF NOT EXISTS merged (
+    id text PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+    into_account text NOT NULL REFERENCES accounts ON DELETE CASCADE);
+  CREATE INDEX IF NOT EXISTS merged_into ON merged (into_account);
+  CREATE TABLE IF NOT EXISTS retired_tokens (
+    hash text PRIMARY KEY, account text NOT NULL REFERENCES accounts ON DELETE CASCADE);
+  CREATE INDEX IF NOT EXISTS retired_tokens_of ON retired_tokens (account);
 
   CREATE OR REPLACE FUNCTION apply_change(
       replaced text[], branches text[], paths text[], jsons text[], server_time bigint)
@@ -53,7 +60,8 @@ constexpr const char* kSchema = R"(
   BEGIN
     UPDATE accounts SET stamp = greatest(stamp + 1, now_ms)
       WHERE id = (SELECT account FROM tokens WHERE hash = token_hash) RETURNING stamp INTO server_time;
-    token_known := FOUND;
+    -- Asked again with the lock held, since a deletion of the account's data may have retired the token.
+    token_known := FOUND AND EXISTS (SELECT FROM tokens WHERE hash = token_hash);
     IF NOT token_known THEN RETURN; END IF;
     INSERT INTO receipts VALUES (token_hash, receipt_slot, receipt_id)
       ON CONFLICT (token, slot) DO UPDATE SET write_id = receipt_id WHERE receipts.write_id <> receipt_id;
@@ -69,6 +77,20 @@ constexpr const char* kSchema = R"(
     PERFORM pg_advisory_xact_lock(hashtext('resonel'));
     PERFORM apply_change(replaced, branches, paths, jsons, now_ms);
     PERFORM pg_notify('resonel_changes', notice);
+  END $$;
+
+  CREATE OR REPLACE FUNCTION delete_data(user_id text, users text) RETURNS void LANGUAGE plpgsql AS $$
+  DECLARE nodes text[];
+  BEGIN
+    PERFORM FROM accounts WHERE id = user_id FOR UPDATE;
+    nodes := ARRAY[users || '/' || user_id]
+             || ARRAY(SELECT users || '/' || id FROM merged WHERE into_account = user_id);
+    DELETE FROM accounts WHERE id IN (SELECT id FROM merged WHERE into_account = user_id);
+    INSERT INTO retired_tokens SELECT hash, account FROM tokens WHERE account = user_id ON CONFLICT DO NOTHING;
+    DELETE FROM tokens WHERE account = user_id;
+    UPDATE accounts SET email = '', name = '' WHERE id = user_id;
+    PERFORM apply_change(nodes, '{}', '{}', '{}', 0);
+    PERFORM pg_notify('resonel_changes', array_to_string(nodes, E'\n'));
   END $$;
 
   CREATE OR REPLACE FUNCTION delete_account(user_id text, node text) RETURNS void LANGUAGE plpgsql AS $$
@@ -130,6 +152,21 @@ std::optional<std::string> PostgresStore::UserOf(const std::string& token_hash) 
 
 void PostgresStore::DeleteAccount(const std::string& user_id) {
   Run("SELECT delete_account($1, $2)", {user_id, platform::UserPath(user_id)});
+}
+
+void PostgresStore::MergeInto(const std::string& anonymous_token_hash, const std::string& account_id) {
+  Run(R"(
+      INSERT INTO merged SELECT accounts.id, $2 FROM tokens JOIN accounts ON accounts.id = tokens.account
+      WHERE tokens.hash = $1 AND accounts.issuer = $3 AND accounts.id <> $2 ON CONFLICT DO NOTHING)",
+      {anonymous_token_hash, account_id, Identity::kAnonymous});
+}
+
+void PostgresStore::DeleteData(const std::string& user_id) {
+  Run("SELECT delete_data($1, $2)", {user_id, std::string(platform::ParentOf(platform::UserPath(user_id)))});
+}
+
+bool PostgresStore::Retired(const std::string& token_hash) {
+  return !Run("SELECT 1 FROM retired_tokens WHERE hash = $1", {token_hash}).empty();
 }
 
 std::vector<Leaf> PostgresStore::Read(const std::string& path, size_t most_bytes) {

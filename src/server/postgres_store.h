@@ -19,6 +19,9 @@ class PostgresStore final : public Store {
                         int64_t now_ms) override;
   std::optional<std::string> UserOf(const std::string& token_hash) override;
   void DeleteAccount(const std::string& user_id) override;
+  void MergeInto(const std::string& anonymous_token_hash, const std::string& account_id) override;
+  void DeleteData(const std::string& user_id) override;
+  bool Retired(const std::string& token_hash) override;
   std::vector<Leaf> Read(const std::string& path, size_t most_bytes) override;
   bool Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms) override;
   bool HasReceipt(const Receipt& receipt) override;

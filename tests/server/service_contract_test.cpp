@@ -10,6 +10,8 @@
 #include "platform/backend/database.h"
 #include "platform/backend/path.h"
 #include "platform/backend/protocol.h"
+#include "platform/sqlite/sqlite.h"
+#include "server/postgres_connection.h"
 #include "server/postgres_store.h"
 #include "support/private_postgres.h"
 #include "support/real_time_wait.h"
@@ -21,7 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 using platform::Json;
 
-constexpr int kInvalid = 2, kDenied = 3, kUnauthenticated = 4;
+constexpr int kInvalid = 2, kDenied = 3, kUnauthenticated = 4, kDataDeleted = 5;
 constexpr int64_t kStartMs = kTestStart.time_since_epoch() / 1ms;
 
 // A connection with no network under it.
@@ -117,6 +119,19 @@ class ServiceContract : public testing::TestWithParam<std::string> {
     device.emplace(*service).SignIn("ada");
   }
 
+  // The first column of each row, past the service.
+  std::vector<std::string> Query(const char* sql) {
+    std::vector<std::string> column;
+    if (postgres) {
+      for (const auto& row : PostgresConnection(postgres->address()).Run(sql, {}))
+        column.push_back(row.at(0));
+    } else {
+      platform::Sqlite(folder.path() / "store.sqlite", "")
+          .Run(sql, {}, [&](const platform::Sqlite::Row& row) { column.push_back(row.Text(0)); });
+    }
+    return column;
+  }
+
   TemporaryFolder folder;
   std::optional<PrivatePostgres> postgres;
   UtcTime now = kTestStart;
@@ -151,6 +166,43 @@ TEST_P(ServiceContract, AnIdentityKeepsItsAccountUntilThatIsDeleted) {
   EXPECT_EQ(service->Read(device->node), nullptr);
   tablet.SignIn("ada");
   EXPECT_NE(tablet.node, device->node);
+}
+
+TEST_P(ServiceContract, DeletedDataTakesTheMergedAnonymousNodesAndShutsOutEverySignInOfTheAccount) {
+  Device phone(*service), stranger(*service), other(*service);
+  phone.SignIn();
+  phone.Write(Json::Parse(R"({"me": {"T": "push-token"}, "hi": {"HR": {"k": {"L": 60}}}})"));
+  const std::string anonymous = phone.node;
+  stranger.SignIn();
+  stranger.Write(Json::Object{{"M", 1}});
+  EXPECT_EQ(phone.SignIn("ada")["id"], device->node.substr(device->node.find('/') + 1));
+  other.token = device->token;  // a Google account's sign-in merges nothing
+  other.SignIn("bob");
+  other.Write(Json::Object{{"M", 2}});
+  device->Write(Json::Object{{"M", 60}});
+
+  EXPECT_EQ(phone.Ask(Json::Object{{"op", "delete_data"}})["error"], nullptr);
+  EXPECT_EQ(service->Read(device->node), nullptr);
+  EXPECT_EQ(service->Read(anonymous), nullptr);
+  EXPECT_EQ(stranger.Read("M"), 1);
+  EXPECT_EQ(other.Read("M"), 2);
+  EXPECT_EQ(device->Write(Json::Object{{"M", 61}}), kDataDeleted);
+  EXPECT_EQ(device->Try("read", device->node), kDataDeleted);
+  EXPECT_EQ(device->Try("listen", device->node + "/TS"), kDataDeleted);
+  EXPECT_EQ(device->Ask(Json::Object{{"op", "delete_data"}})["error"]["code"], kDataDeleted);
+  EXPECT_EQ(service->Read(device->node), nullptr);
+  const std::vector<std::string> users_left{other.node + "/M", stranger.node + "/M"};
+  EXPECT_THAT(Query("SELECT path FROM leaves WHERE path LIKE 'users/%' ORDER BY path"),
+              testing::UnorderedElementsAreArray(users_left));
+  EXPECT_THAT(Query("SELECT email || name FROM accounts WHERE issuer = 'issuer' AND subject = 'ada'"),
+              testing::ElementsAre(""));
+  EXPECT_EQ(Query("SELECT id FROM accounts WHERE issuer = 'anonymous'").size(), 1);
+
+  Device tablet(*service);
+  tablet.SignIn("ada");
+  EXPECT_EQ(tablet.node, device->node);
+  EXPECT_EQ(tablet.Write(Json::Object{{"M", 1}}), nullptr);
+  EXPECT_EQ(device->Try("read", device->node), kDataDeleted) << "the old sign-in stays out";
 }
 
 TEST_P(ServiceContract, WritesShapeTheTree) {

@@ -11,6 +11,7 @@ enum class BackendErrorCode {
   Invalid = 2,          // a malformed or oversized request
   Denied = 3,           // this user may not do that
   Unauthenticated = 4,  // the sign-in or the credential is not accepted
+  DataDeleted = 5,      // the account's data has been deleted since this sign-in
 };
 
 // What the backend's tasks fail with.
