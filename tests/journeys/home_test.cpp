@@ -126,6 +126,24 @@ TEST_F(Home, ASwipeReportsThePageLeftAndThatPageIsRememberedForTheNextVisit) {
   EXPECT_TRUE(app->Reaches("Virtue0"));
 }
 
+TEST_F(Home, ComingBackFromASessionReportsOnlyThePagesSeen) {
+  Press("GoVirtues");
+  Press("Meditate");
+  app->WaitForScene("SceneMeditation");
+  if (app->Reaches("WaysContinue")) Press("WaysContinue");
+  app->TakeEvents();
+  Press("Back");
+  app->WaitForScene("SceneHome");
+  EXPECT_TRUE(app->Reaches("Virtue0"));
+  EXPECT_THAT(ItemsOf("SectionClose"), IsEmpty()) << "the sleep page was not seen";
+
+  app->Wait(11);
+  app->Drag("HomePages", {200, 0}, 0.1);
+  app->Wait(1);
+  EXPECT_THAT(ItemsOf("SectionClose"),
+              ElementsAre(testing::AllOf(HasSubstr("home_1"), testing::ContainsRegex(":1[23]"))));
+}
+
 TEST_F(Home, AnExplanationTakesThePagesPlaceAndHoldsThePagerStill) {
   Press("GoChakras");
   Press("InfoChakras");

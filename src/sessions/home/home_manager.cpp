@@ -122,8 +122,10 @@ void HomeManager::Initialize() {
 
 Routine HomeManager::RestorePage() {
   co_await NextFrame{};
-  _canChangePage = true;
   _scrollSnap->GoToScreen(_currentPage, /*immediate=*/true);
+  // The pager tells of the jump in its late step as of a page left: the first page, which nobody saw.
+  co_await NextFrame{};
+  _canChangePage = true;
   OnPageChange(_currentPage, /*sendAnalytics=*/false, /*prevPage=*/-1, /*duration=*/0);
 }
 
