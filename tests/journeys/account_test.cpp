@@ -258,9 +258,9 @@ TEST_F(Account, AForcedUpdateBlocksTheAppAndBothOfItsButtonsQuit) {
     EXPECT_FALSE(app().running());
     EXPECT_FALSE(new_cloud_user);
     EXPECT_THAT(app().device().opened, SizeIs(update));
-    EXPECT_THAT(app().TakeEventLines("Application"),
-                ElementsAre(HasSubstr(update ? "app_update_start" : "app_update_quit"),
-                            HasSubstr(R"("quit")"), HasSubstr("background")));
+    EXPECT_THAT(
+        app().TakeEventLines("Application"),
+        ElementsAre(HasSubstr(update ? "app_update_start" : "app_update_quit"), HasSubstr(R"("quit")")));
     EXPECT_EQ(app().StoredSettings()["MeditationTimer"], 900);
   }
 
@@ -365,6 +365,21 @@ TEST_F(Account, AnOldRecordIsMigratedOnceAndOnlyWithTheNetwork) {
   EXPECT_EQ(migrations(), 1);
   EXPECT_EQ(app().Cloud()["ps"]["V"], 3430);
   EXPECT_EQ(app().Cloud()["ps"]["OH"].AsArray().back(), 49);
+}
+
+TEST_F(Account, TheQuitAfterADeletionIsTheLastThingReported) {
+  Launch();
+  SignInThroughThePanel();
+  Relaunch();
+  Follow("deleteAcc");
+  Press("DialogInput");
+  app().Type("delete permanently");
+  Press("DialogOk");
+  app().WaitUntil([&] { return app().Shows("User data deleted."); });
+  app().TakeEvents();
+  Press("DialogOk");
+  EXPECT_FALSE(app().running());
+  EXPECT_THAT(app().TakeEventLines("Application"), ElementsAre(HasSubstr(R"("quit")")));
 }
 
 TEST_F(Account, WhatWasDeletedStaysDeleted) {

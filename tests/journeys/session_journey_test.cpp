@@ -274,6 +274,9 @@ TEST_F(SessionJourney, SleepModeDarkensTheScreenAndQuitsAtTheEnd) {
   EXPECT_TRUE(dark());
   app.Wait(0.3);
   EXPECT_FALSE(app.running());
+  const std::vector<std::string> reported = TakeEvents("Application");
+  EXPECT_THAT(reported, testing::Not(Contains(InState("background"))));
+  EXPECT_THAT(reported, testing::Contains(InState("quit")));
 }
 
 TEST_F(SessionJourney, TheDarkScreenDrawsNothing) {

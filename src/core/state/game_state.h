@@ -119,6 +119,8 @@ class GameState final : public Component, public RunValues {
   Task<> Start();
   Task<> PrepareRecord(std::optional<platform::User> user, int version);
   Task<> Migrate(bool anonymous);
+
+  bool quit_reported_ = false;
 };
 
 }  // namespace resonel

@@ -6,6 +6,7 @@
 #include "core/helpers/global_properties.h"
 #include "core/state/game_state.h"
 #include "engine/base/log.h"
+#include "engine/scene/engine.h"
 
 namespace resonel {
 namespace {
@@ -32,6 +33,11 @@ int GameState::MeditationSecondsOfThisRun() const {
 
 void GameState::OnAppPause(bool paused) {
   if (!PlayerData) return;
+  // Once the app has reported its quit, or quits on its own, the quit stays the last thing it reports.
+  if (quit_reported_ || Engine::Current().quitting()) {
+    if (paused) UpdateDataOnServer();
+    return;
+  }
   const int now = GlobalProperties::RealtimeSinceAppStartInt();
   if (!paused) return SendAppForeground(now - pauseRealtimeSinceAppStart);
 
@@ -48,6 +54,7 @@ void GameState::OnBeforeApplicationQuit() {
   if (!PlayerData) return;
   OnboardingFirstInteraction.Raise("app_quit");
   SendAppQuit(MeditationSecondsOfThisRun());
+  quit_reported_ = true;
   UpdateDataOnServer();
   Log::Info("GameState/OnBeforeApplicationQuit end");
 }

@@ -58,6 +58,8 @@ class Engine {
 
   // The engine shuts down at the end of this frame.
   void Quit() { quit_requested_ = true; }
+  // Whether the app has asked to quit: the pause of its shutdown is no pause of the user's.
+  bool quitting() const { return quit_requested_; }
 
   Scenes& scenes() { return *scenes_; }
   Input& input() { return input_; }
