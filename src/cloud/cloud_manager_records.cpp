@@ -88,12 +88,15 @@ Task<bool> CloudManager::WriteHistoryRecord(std::string key, HistoryRecord histo
   co_return true;
 }
 
+// The row is also written to the file at once, or a kill would leave the log shorter than the cloud's.
 Task<> CloudManager::InsertOnboardingHistoryRecord(int id, std::string value) {
   if (IsInitialized && !deleting_) {
     WriteOnboardingRow(id, std::move(value));
   } else {
     Log::Warning("InsertOnboardingHistoryRecord IsInitialized:[{}]", Spelled(IsInitialized));
+    if (!deleting_) LiveRecord().playerStats.oTimeStampUpdate();  // for the next upload to carry the row
   }
+  if (local_record_taken_) SavePlayerDataLocalSerialized(LiveRecord());
   co_return;
 }
 

@@ -54,6 +54,25 @@ Task<UpdateOutcome> WithinBound(const Trackable& owner, Task<> write, bool proba
   co_return {.result = true};
 }
 
+// Written whole, the onboarding log would lose the rows that reached the cloud on their own while this
+// device's copy lacks them. So each row goes to its own path as well, and the log never gets shorter.
+void SpreadOnboardingLog(Json& update) {
+  if (!update["ps"].IsObject() || !update["ps"].Find("OH")) return;
+  const Json stats = update["ps"];
+  update.AsObject().Erase("ps");
+  for (const auto& [key, value] : stats.AsObject()) {
+    if (key != "OH") update.Set("ps/" + key, value);
+  }
+  const Json& log = stats["OH"];
+  if (log.IsArray()) {
+    for (size_t index = 0; index < log.AsArray().size(); ++index) {
+      update.Set(fmt::format("ps/OH/{}", index), log.AsArray()[index]);
+    }
+  } else if (log.IsObject()) {
+    for (const auto& [index, row] : log.AsObject()) update.Set("ps/OH/" + index, row);
+  }
+}
+
 }  // namespace
 
 // Every update of the user's node passes here. Ends as the write does.
@@ -62,6 +81,7 @@ Task<> CloudManager::Send(Json childUpdates) {
   const std::shared_ptr<DeliveryLedger> ledger = ledger_;  // the account may change before the answer
   const DeliveryLedger::Parcel parcel = ledger->Dispatch(childUpdates, LiveRecord());
   SpreadHistory(childUpdates);
+  SpreadOnboardingLog(childUpdates);
   try {
     const Task<> write = _userReference.Update(childUpdates);
     co_await write;

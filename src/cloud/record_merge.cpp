@@ -79,7 +79,9 @@ void MergeStats(PlayerStats& server, const PlayerStats& local, int32_t total, co
     server.oReviewSubmissionTime = local.oReviewSubmissionTime;
     server.IsReviewSubmitedProbably = local.IsReviewSubmitedProbably;
   }
-  if ((local_is_later || local.lTimeStamp() == 0) && !server.IsOnboardingFinished()) {
+  // The log only grows, so a shorter one has missed rows.
+  if ((local_is_later || local.lTimeStamp() == 0) && !server.IsOnboardingFinished() &&
+      local.OnboardingHistory.size() > server.OnboardingHistory.size()) {
     server.OnboardingHistory = local.OnboardingHistory;
   }
   server.MeditationTimeTotal = total;
@@ -132,6 +134,7 @@ bool HasNews(const PlayerData& server, const PlayerData& local) {
   const bool local_text_counts = local.messaging.lTimeStamp() == 0 && !local.messaging.Value.empty();
   if (!local_text_counts && server.messaging.Value != local.messaging.Value) return true;
   if (server.playerStats.MeditationTimeTotal > local.playerStats.MeditationTimeTotal) return true;
+  if (server.playerStats.OnboardingHistory.size() > local.playerStats.OnboardingHistory.size()) return true;
   return !std::ranges::all_of(server.history.HistoryRecords, [&](const auto& entry) {
     return Covers(local.history, entry.first, entry.second);
   });

@@ -19,7 +19,8 @@ void MergeCopies(PlayerData& server, const PlayerData& local, bool localIsOlder,
 // The record of an anonymous account is added to that of the account which replaces it.
 void AddAnonymousRecord(PlayerData& server, const PlayerData& local);
 
-// Whether the server holds sessions, minutes or an affirmation that the local copy has not seen.
+// Whether the server holds sessions, minutes, onboarding rows or an affirmation that the local copy has not
+// seen.
 bool HasNews(const PlayerData& server, const PlayerData& local);
 
 }  // namespace resonel::record_merge

@@ -178,5 +178,14 @@ TEST_F(RecordMerge, AFinishedOnboardingIsKeptWhicheverCopyHasIt) {
   EXPECT_THAT(server.playerStats.OnboardingHistory, ElementsAre(FinishedAsOldUser));
 }
 
+TEST_F(RecordMerge, ALaterCopyWithAShorterOnboardingLogDoesNotShortenTheOther) {
+  server.playerStats.OnboardingHistory = {SceneWelcome, SceneHome, ScenePlay};
+  local.playerStats.OnboardingHistory = {SceneWelcome, SceneHome};
+  local.playerStats.oTimeStampUpdate();
+  Merge();
+  EXPECT_THAT(server.playerStats.OnboardingHistory, ElementsAre(SceneWelcome, SceneHome, ScenePlay));
+  EXPECT_TRUE(HasNews(server, local));
+}
+
 }  // namespace
 }  // namespace resonel::record_merge

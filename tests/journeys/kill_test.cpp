@@ -1,0 +1,63 @@
+// What the player has done is kept when the app is killed before it can go to the background.
+
+#include "support/cloud_test.h"
+
+namespace resonel {
+namespace {
+
+using enum eOnboardingState;
+using testing::IsSupersetOf;
+
+class Kill : public CloudTest {
+ protected:
+  static constexpr double kFade = 0.7;
+
+  Kill() { options.scene = nullptr; }
+
+  void Press(const std::string& control) {
+    app().WaitUntil([&] { return app().Reaches(control); }, 90);
+    app().Wait(kFade);
+    app().Tap(control);
+    app().Wait(kFade);
+  }
+  std::vector<int> CloudLog() {
+    std::vector<int> log;
+    const platform::Json rows = app().Cloud()["ps"]["OH"];
+    if (!rows.IsArray()) return log;
+    for (const platform::Json& row : rows.AsArray()) log.push_back(row.AsInt());
+    return log;
+  }
+};
+
+TEST_F(Kill, TheOnboardingOfAFinishedSessionIsKeptOnTheDeviceAndInTheCloud) {
+  Launch();
+  SignInAnonymously();
+  GameState::Instance->MeditationTimer = 60;
+  Press("Continue");
+  Press("DeepSleep");
+  app().WaitUntil([&] { return app().Reaches("WaysContinue") || app().Reaches("Play"); });
+  if (app().Reaches("WaysContinue")) Press("WaysContinue");
+  Press("Play");
+  app().SetNetwork(false);
+  app().WaitUntil([&] { return app().Reaches("FinishClose") || app().Reaches("FinishBack"); }, 90);
+  app().Wait(1);
+  const std::vector<int> finished{static_cast<int>(PlayFinish), static_cast<int>(SceneFinishShow)};
+
+  Open().SetNetwork(false);
+  Start();
+  EXPECT_TRUE(record().playerStats.IsOnboardingFinished());
+  app().Quit();
+
+  for (int run = 0; run < 2; ++run) {
+    Launch();
+    EXPECT_TRUE(record().playerStats.IsOnboardingFinished());
+    Meditate(30);
+    app().Background();
+    app().Wait(2);
+    EXPECT_THAT(CloudLog(), IsSupersetOf(finished));
+    app().Quit();
+  }
+}
+
+}  // namespace
+}  // namespace resonel
