@@ -19,5 +19,9 @@ struct Section {
 
 // In place of a JSON key: the field never leaves the device.
 inline constexpr std::nullptr_t kDeviceOnly = nullptr;
+// The same for a field that files written before it was added lack.
+inline constexpr struct DeviceOnlyAddedLater {
+  static constexpr bool kMayBeMissing = true;
+} kDeviceOnlyAddedLater;
 
 }  // namespace resonel::inline Olvex::inline Common

@@ -16,7 +16,9 @@
 //   static constexpr std::string_view kClassName = "Shop.Item";
 //   static void Fields(auto&& field) { field("price", tag_for_other_uses, &Item::price); }
 //
-// and an enum by specialising kEnumName. Reading is led by the type asked for, never by the stream.
+// and an enum by specialising kEnumName. Reading is led by the type asked for, never by the stream. A field
+// whose tag has a `kMayBeMissing` member may be absent from streams written before it was added, which leave
+// it as the class makes it.
 namespace resonel::platform::nrbf {
 
 // A graph under construction.
@@ -270,8 +272,13 @@ struct Codec<T> {
     T object;
     if (value.kind == Value::Kind::Null) return object;
     const Source::Instance instance = source.Open(value, Layout());
-    T::Fields([&]<typename Field, typename Owner>(std::string_view name, auto, Field Owner::*member) {
-      object.*member = Codec<Field>::Get(source, instance[name]);
+    T::Fields([&]<typename Field, typename Owner>(std::string_view name, auto tag, Field Owner::*member) {
+      if constexpr (requires { decltype(tag)::kMayBeMissing; }) {
+        if (const std::optional<Value> found = instance.Find(name))
+          object.*member = Codec<Field>::Get(source, *found);
+      } else {
+        object.*member = Codec<Field>::Get(source, instance[name]);
+      }
     });
     return object;
   }

@@ -22,6 +22,23 @@ struct Bowl {
   }
 };
 
+// The same class after a field was added to it.
+struct NewerBowl {
+  Metal metal = Metal::Brass;
+  std::string name;
+  int64_t tuned = -1;
+
+  static constexpr std::string_view kClassName = "Bowl";
+  static void Fields(auto&& field) {
+    field("metal", nullptr, &NewerBowl::metal);
+    field("name", nullptr, &NewerBowl::name);
+    field("tuned", AddedLater{}, &NewerBowl::tuned);
+  }
+  struct AddedLater {
+    static constexpr bool kMayBeMissing = true;
+  };
+};
+
 }  // namespace
 
 template <>
@@ -86,6 +103,14 @@ TEST(Nrbf, WritesAndReadsAStreamWorkedOutByHand) {
   const std::vector<Bowl> bowls = {{.name = "Öm"}, {.name = long_name}};
   EXPECT_EQ(ToHex(Serialize(bowls)), ToHex(expected));
   EXPECT_EQ(Deserialize<std::vector<Bowl>>(expected), bowls);
+}
+
+TEST(Nrbf, AnAddedFieldIsReadBothWays) {
+  const NewerBowl older = Deserialize<NewerBowl>(Serialize(Bowl{.name = "Om"}));
+  EXPECT_EQ(older.name, "Om");
+  EXPECT_EQ(older.tuned, -1);
+  EXPECT_EQ(Deserialize<NewerBowl>(Serialize(NewerBowl{.name = "Om", .tuned = 5})).tuned, 5);
+  EXPECT_EQ(Deserialize<Bowl>(Serialize(NewerBowl{.name = "Om", .tuned = 5})).name, "Om");
 }
 
 TEST(Nrbf, StoresADateTimeAsTicksAndKind) {
