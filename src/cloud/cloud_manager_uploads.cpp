@@ -185,7 +185,9 @@ Json CloudManager::UpdateDataAsyncDataCheck() {
   if (live.playerStats.oTimeStamp != last.playerStats.oTimeStamp) {
     AddSection(update, ToDictionary(live.playerStats));
   }
-  if (live.messaging.oTimeStamp != last.messaging.oTimeStamp)
+  // An affirmation that has not reached the cloud waits for a sync that compares it with the cloud's, which
+  // another device may have written later.
+  if (live.messaging.oTimeStamp != last.messaging.oTimeStamp && live.messaging.lValueWritten == 0)
     AddSection(update, ToDictionary(live.messaging));
   if (live.history.oTimeStamp != last.history.oTimeStamp) {
     Log::Info("UpdateDataAsyncDataCheck history update engaging");

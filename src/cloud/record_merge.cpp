@@ -23,15 +23,26 @@ void MergeIdentity(PlayerData& server, const PlayerData& local, bool localIsOlde
   }
 }
 
+// The cloud's text was written by its section's time at the latest, and a local one that the cloud may lack
+// when it was committed. A changed section alone says nothing of the text: it may be the switch that changed.
+bool LocalTextIsLater(const Messaging& server, const Messaging& local) {
+  if (local.Value.empty() || local.Value == server.Value) return false;
+  if (server.Value.empty()) return true;
+  if (local.lValueWritten != 0) return local.lValueWritten > server.lTimeStamp();
+  return local.lTimeStamp() != 0 && server.lTimeStamp() < local.lTimeStamp();
+}
+
 void MergeMessaging(Messaging& server, const Messaging& local, const JobReport& report) {
-  if (server.lTimeStamp() < local.lTimeStamp() || local.lTimeStamp() == 0) {
+  const bool local_is_later = server.lTimeStamp() < local.lTimeStamp() || local.lTimeStamp() == 0;
+  const bool text_is_later = LocalTextIsLater(server, local);
+  if (local_is_later) {
     TakeUnlessEmpty(server.Token, local.Token);
     TakeUnlessEmpty(server.Topic, local.Topic);
-    TakeUnlessEmpty(server.Value, local.Value);
     // Without a schedule the switch is off because nobody has touched it, not by choice.
     if (local.ReminderDataExists()) server.Active = local.Active;
-    server.oTimeStampUpdate();
   }
+  if (text_is_later) server.Value = local.Value;
+  if (local_is_later || text_is_later) server.oTimeStampUpdate();
   if (server.Value != local.Value) report("Message value update");
   Log::Info("Merge playerDataFromServer.messaging.Value [{}]", server.Value);
   Log::Info("Merge playerDataLocal.messaging.Value [{}]", local.Value);
@@ -131,8 +142,8 @@ void AddAnonymousRecord(PlayerData& server, const PlayerData& local) {
 }
 
 bool HasNews(const PlayerData& server, const PlayerData& local) {
-  const bool local_text_counts = local.messaging.lTimeStamp() == 0 && !local.messaging.Value.empty();
-  if (!local_text_counts && server.messaging.Value != local.messaging.Value) return true;
+  // A text that the cloud may lack needs a merge to decide whether it stays.
+  if (local.messaging.lValueWritten != 0 || server.messaging.Value != local.messaging.Value) return true;
   if (server.playerStats.MeditationTimeTotal > local.playerStats.MeditationTimeTotal) return true;
   if (server.playerStats.OnboardingHistory.size() > local.playerStats.OnboardingHistory.size()) return true;
   return !std::ranges::all_of(server.history.HistoryRecords, [&](const auto& entry) {

@@ -72,17 +72,20 @@ TEST_F(RecordMerge, TheNewerCopyNamesThePlayerUnlessItsTextIsEmpty) {
   }
 }
 
-TEST_F(RecordMerge, TheLocalAffirmationWinsWhenItIsLaterOrUnsent) {
+TEST_F(RecordMerge, TheLaterAffirmationWins) {
   const struct {
-    int64_t local_stamp;
+    int64_t local_stamp, local_written;
     std::string local_text, merged;
-  } cases[] = {{200, "local", "local"}, {0, "local", "local"}, {200, "", "cloud"}, {100, "local", "cloud"}};
-  for (const auto& [local_stamp, local_text, merged] : cases) {
-    SCOPED_TRACE(local_stamp);
+  } cases[] = {{200, 0, "local", "local"}, {0, 150, "local", "local"}, {0, 50, "local", "cloud"},
+               {0, 0, "local", "cloud"},   {200, 0, "", "cloud"},      {0, 150, "", "cloud"},
+               {100, 0, "local", "cloud"}};
+  for (const auto& [local_stamp, local_written, local_text, merged] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", local_stamp, local_written));
     Reset();
     server.messaging.Value = "cloud";
     local.messaging.Value = local_text;
     local.messaging.oTimeStamp = StampAt(local_stamp);
+    local.messaging.lValueWritten = local_written;
     Merge();
     EXPECT_EQ(server.messaging.Value, merged);
     EXPECT_EQ(jobs.size(), merged != local_text ? 1u : 0u);

@@ -20,6 +20,14 @@ class Kill : public CloudTest {
     app().Tap(control);
     app().Wait(kFade);
   }
+  void WriteAffirmation(const std::string& text) {
+    Press("Continue");
+    if (app().Reaches("SignInLater")) Press("SignInLater");
+    Press("GoAffirmation");
+    Press("EditAffirmation");
+    app().Type(text);
+    app().Wait(1);
+  }
   std::vector<int> CloudLog() {
     std::vector<int> log;
     const platform::Json rows = app().Cloud()["ps"]["OH"];
@@ -28,6 +36,28 @@ class Kill : public CloudTest {
     return log;
   }
 };
+
+TEST_F(Kill, TheAffirmationJustWrittenIsKept) {
+  for (const bool network : {true, false}) {
+    SCOPED_TRACE(network ? "online" : "offline");
+    Launch();
+    SignInAnonymously();
+    app().Quit();
+
+    Open().SetNetwork(network);
+    Start();
+    const std::string text = network ? "I am calm" : "I am patient";
+    WriteAffirmation(text);
+    Open().SetNetwork(network);
+    Start();
+    EXPECT_EQ(record().messaging.Value, text);
+
+    app().SetNetwork(true);
+    Launch();
+    EXPECT_EQ(record().messaging.Value, text);
+    EXPECT_EQ(app().Cloud()["me"]["V"], text);
+  }
+}
 
 TEST_F(Kill, TheOnboardingOfAFinishedSessionIsKeptOnTheDeviceAndInTheCloud) {
   Launch();

@@ -21,6 +21,16 @@ class TwoDevices : public CloudTest {
     Open(gadget).SetNetwork(false);
     Start();
   }
+  // From the welcome scene, on the shipped scenes.
+  void WriteAffirmation(const std::string& text) {
+    for (const char* control : {"Continue", "SignInLater", "GoAffirmation", "EditAffirmation"}) {
+      app().WaitUntil([&] { return app().Reaches(control) || std::string_view(control) == "SignInLater"; });
+      app().Wait(0.7);
+      if (app().Reaches(control)) app().Tap(control);
+    }
+    app().Type(text);
+    app().Wait(1);
+  }
   static int SecondsIn(const Lengths& history) {
     int seconds = 0;
     for (const auto& [key, length] : history) seconds += length;
@@ -48,6 +58,42 @@ TEST_F(TwoDevices, SessionsMadeOfflineOnBothAreAllCountedOnceInTheTotal) {
       EXPECT_EQ(SecondsIn(LocalHistory()), expected);
       EXPECT_EQ(record().playerStats.MeditationTimeTotal, expected);
       EXPECT_EQ(app().Cloud()["ps"]["M"], expected);
+      app().Quit();
+    }
+  }
+}
+
+TEST_F(TwoDevices, TheAffirmationWrittenLastStaysWhicheverDeviceWasOffline) {
+  options.scene = nullptr;
+  const struct {
+    bool phone_is_later, offline_from_the_start;
+  } cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+  SetUpAccount();
+  for (const auto& [phone_is_later, offline_from_the_start] : cases) {
+    SCOPED_TRACE(
+        fmt::format("phone later {}, offline from the start {}", phone_is_later, offline_from_the_start));
+    const std::string phone = fmt::format("Phone {}{}", phone_is_later, offline_from_the_start);
+    const std::string tablet = fmt::format("Tablet {}{}", phone_is_later, offline_from_the_start);
+    const auto write_on_the_tablet = [&] {
+      Launch(kTablet);
+      WriteAffirmation(tablet);
+      app().Quit();
+    };
+    if (phone_is_later) write_on_the_tablet();
+    if (offline_from_the_start) {
+      LaunchOffline(kPhone);
+    } else {
+      Launch(kPhone).SetNetwork(false);
+    }
+    WriteAffirmation(phone);
+    app().Quit();
+    if (!phone_is_later) write_on_the_tablet();
+
+    const std::string later = phone_is_later ? phone : tablet;
+    for (const Gadget gadget : {kPhone, kTablet, kPhone}) {
+      Launch(gadget);
+      EXPECT_EQ(record().messaging.Value, later) << gadget;
+      EXPECT_EQ(app().Cloud()["me"]["V"], later) << gadget;
       app().Quit();
     }
   }

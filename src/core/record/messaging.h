@@ -46,6 +46,9 @@ class Messaging : public Section {
   std::string Value;    // the affirmation
   std::string Token;
   std::string Topic;
+  // The device's clock, in Unix milliseconds, when the affirmation was written here, for as long as the cloud
+  // may not have it; 0 once it has. Which of two texts stays is decided by when each was written.
+  int64_t lValueWritten = 0;
 
   const std::vector<ReminderDate>& ReminderDates() const;
   void SetReminderDates(std::vector<ReminderDate> rows);
@@ -65,6 +68,7 @@ class Messaging : public Section {
     field("Value", "V", &Messaging::Value);
     field("Token", "T", &Messaging::Token);
     field("Topic", "TP", &Messaging::Topic);
+    field("lValueWritten", kDeviceOnlyAddedLater, &Messaging::lValueWritten);
   }
 
  private:

@@ -3,6 +3,7 @@
 #include "analytics/report_event.h"
 #include "cloud/cloud_manager.h"
 #include "core/helpers/date_time_converter.h"
+#include "core/helpers/date_time_extensions.h"
 #include "core/helpers/network.h"
 #include "core/state/game_state.h"
 #include "engine/base/log.h"
@@ -18,10 +19,15 @@
 namespace resonel {
 namespace {
 
-// Whether the cloud has taken the text.
+// Whether the cloud has taken the text. Offline the write would wait, and could land after a later text that
+// another device has written; so the text waits instead, and the next sync decides which of the two stays.
 Task<bool> WriteAffirmation(std::string value) {
   if (!CloudManager::Instance->IsInitialized) {
     Log::Info("SaveServerData abandoned: CloudManager is not initialized");
+    co_return false;
+  }
+  if (Offline()) {
+    Log::Info("SaveServerData put off: there is no network");
     co_return false;
   }
   platform::Json updates;
@@ -87,18 +93,27 @@ void AutosuggestionManager::Commit(const std::string& text) {
   Messaging& messaging = reminders::CurrentMessaging();
   const int age = DateTimeConverter::TimeStampMilisecondsToCurrentAgeInDays(messaging.lTimeStamp());
   messaging.Value = text;
+  messaging.lValueWritten = DateTimeExtensions::ToUnixTimeMilliSeconds(DateTime::UtcNow());
+  reminders::SaveRecordLocally();
   SaveServerData(text);
   AutosuggestionUpdated();
   ReportEvent::UserEvents::SendAffirmationTextEdit(Utf16Length(text), age, text);
 }
 
+// Until the cloud has taken the text, the local one counts as unsent.
 Task<> AutosuggestionManager::SaveServerData(std::string value) {
+  const int64_t written = reminders::CurrentMessaging().lValueWritten;
   const Task<bool> write = WriteAffirmation(std::move(value));
   const TaskEnd end = write.Settled();
   co_await end;
   if (write.Failed()) Log::Error("SaveServerData failed: {}", write.ErrorMessage());
-  if (write.Completed() && write.Result()) co_return;
-  reminders::MarkMessagingChanged();
+  if (!write.Completed() || !write.Result()) {
+    reminders::MarkMessagingChanged();
+    co_return;
+  }
+  // The record may have been replaced meanwhile, or the text written again.
+  Messaging& messaging = reminders::CurrentMessaging();
+  if (messaging.lValueWritten == written) messaging.lValueWritten = 0;
 }
 
 void AutosuggestionManager::AutosuggestionUpdated() {
