@@ -140,8 +140,8 @@ TEST_F(SessionPanel, NoGemStartsInTheLastSevenSecondsAndTheClockStopsAtZero) {
   Open();
   PlayFor(52.5);
   EXPECT_TRUE(controller().spawner->Activated);
-  WaitForSessionTime(54.1);
-  EXPECT_FALSE(controller().spawner->Activated);
+  WaitForSessionTime(53.5);
+  EXPECT_FALSE(controller().spawner->Activated) << "seven seconds before the end, not six";
   WaitForControl("FinishClose");
   EXPECT_TRUE(app.Shows("00 : 00 : 00"));
 }
