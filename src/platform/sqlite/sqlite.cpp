@@ -101,6 +101,11 @@ void Sqlite::SetAsideIfDamaged(const std::filesystem::path& file) {
 }
 
 void Sqlite::Run(const char* sql, Parameters parameters, const std::function<void(const Row&)>& each_row) {
+  RunWith(sql, std::span(parameters.begin(), parameters.size()), each_row);
+}
+
+void Sqlite::RunWith(const char* sql, std::span<const Parameter> parameters,
+                     const std::function<void(const Row&)>& each_row) {
   sqlite3_stmt* statement = Prepared(sql);
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> reset_at_end(statement, sqlite3_reset);
 
@@ -137,7 +142,10 @@ void Sqlite::Scrub() { Run("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
 void Sqlite::Check(int result) const {
   if (result == SQLITE_OK) return;
-  throw SqliteError(sqlite3_errmsg(connection_.get()), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+  const int kind = result & 0xff;
+  throw SqliteError(sqlite3_errmsg(connection_.get()), kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB,
+                    kind == SQLITE_FULL || kind == SQLITE_IOERR || kind == SQLITE_READONLY ||
+                        kind == SQLITE_CANTOPEN || kind == SQLITE_BUSY);
 }
 
 sqlite3_stmt* Sqlite::Prepared(const char* sql) {

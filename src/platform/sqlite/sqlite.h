@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,16 +18,19 @@ struct sqlite3_stmt;
 namespace resonel::platform {
 
 struct SqliteError : std::runtime_error {
-  SqliteError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+  SqliteError(const std::string& message, bool damaged, bool of_the_disk = false)
+      : std::runtime_error(message), damaged(damaged), of_the_disk(of_the_disk) {}
 
-  bool damaged;  // the file is no database, or no longer
+  bool damaged;      // the file is no database, or no longer
+  bool of_the_disk;  // the disk is full, fails or lets nothing be written: the same may work later
 };
 
 // One connection to a database that only its owner can read, and whose commits survive a power cut. For one
 // thread at a time. Everything throws SqliteError.
 class Sqlite {
  public:
-  using Parameters = std::initializer_list<std::variant<int64_t, std::string_view>>;
+  using Parameter = std::variant<int64_t, std::string_view>;
+  using Parameters = std::initializer_list<Parameter>;
 
   class Row {
    public:
@@ -49,6 +53,9 @@ class Sqlite {
 
   // `sql` must be a literal: its prepared form is kept under its address.
   void Run(const char* sql, Parameters parameters = {}, const std::function<void(const Row&)>& each_row = {});
+  // The same with parameters that are known only at run time.
+  void RunWith(const char* sql, std::span<const Parameter> parameters,
+               const std::function<void(const Row&)>& each_row = {});
   // How many rows the last statement changed.
   int Changes() const;
   // Commits what `steps` did, or nothing when it throws.

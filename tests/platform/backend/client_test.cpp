@@ -385,27 +385,32 @@ TEST_F(BackendClient, APushMessageWaitsForItsDeviceAndArrivesOnce) {
   EXPECT_THAT(heard, ElementsAre(token, "Hellov", token));
 }
 
-TEST_F(BackendClient, AFullDiskIsReadAsTheLastRunLeftItAndKeepsItSo) {
+TEST_F(BackendClient, AFullDiskIsReadAsTheLastRunLeftItAndGetsTheChangesOnceThereIsRoom) {
   const User user = SignIn();
-  network().SetReachable(false);
-  Own().Update(Json::Object{{"/name/", "Ada"}});
-  Wait();
-  engine.reset();
-  {
-    const FullDisk full;
+  for (const bool full_from_the_start : {true, false}) {
+    SCOPED_TRACE(full_from_the_start ? "full from the start" : "full since");
+    const std::string name = full_from_the_start ? "Ada" : "Bea";
+    engine.reset();
+    std::optional<FullDisk> full;
+    if (full_from_the_start) full.emplace();
     Start();
+    network().SetReachable(false);
     EXPECT_EQ(Finish(Service<Backend>().CheckDependencies()), DependencyStatus::Available);
     EXPECT_EQ(auth().CurrentUser().value().id, user.id);
-    Own().Update(Json::Object{{"/name/", "Bea"}});
+    if (!full_from_the_start) full.emplace();
+    Own().Update(Json::Object{{"/name/", name}});
     Wait();
-    engine.reset();
-  }
-  EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("DeviceStorage cannot open")));
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("DeviceStorage")));
 
-  Start();
-  Wait(1);
-  EXPECT_EQ(auth().CurrentUser().value().id, user.id);
-  EXPECT_EQ(Stored(Own("name")), "Ada");
+    full.reset();
+    Wait(5);
+    Own().Update(Json::Object{{"/room/", true}});  // the next change takes the waiting ones along
+    engine.reset();
+    Start();
+    Wait(1);
+    EXPECT_EQ(Stored(Own("name")), name);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+  }
 }
 
 TEST_F(BackendClient, DamagedFilesAreSetAsideAndAnUnusableFolderIsReported) {

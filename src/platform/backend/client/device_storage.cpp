@@ -1,6 +1,7 @@
 #include "platform/backend/client/device_storage.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/time.h"
 
 namespace resonel::platform {
 namespace {
@@ -13,9 +14,11 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS cache (path TEXT PRIMARY KEY, json TEXT NOT NULL);
 )";
 
+constexpr const char* kClearCache = "DELETE FROM cache";
+
 }  // namespace
 
-DeviceStorage::DeviceStorage(const std::filesystem::path& file) {
+DeviceStorage::DeviceStorage(const std::filesystem::path& file) : file_(file) {
   try {
     Sqlite::SetAsideIfDamaged(file);
     database_.emplace(file, kSchema);
@@ -27,7 +30,8 @@ DeviceStorage::DeviceStorage(const std::filesystem::path& file) {
   try {
     database_.emplace(Sqlite::ReadOnly(file));
     read_only_ = true;
-    Log::Warning("DeviceStorage reads [{}], but this run keeps its changes in memory", file.string());
+    Log::Warning("DeviceStorage reads [{}], and keeps its changes in memory until it can write them",
+                 file.string());
   } catch (const SqliteError& error) {
     Log::Error("DeviceStorage cannot read [{}] either: [{}]", file.string(), error.what());
   }
@@ -77,17 +81,18 @@ std::map<std::string, Json> DeviceStorage::Cache() {
 }
 
 void DeviceStorage::AddToCache(std::string_view path, const Json& value) {
-  Change("REPLACE INTO cache VALUES (?, ?)", {path, value.Dump()});
+  ChangeCache("REPLACE INTO cache VALUES (?, ?)", {path, value.Dump()});
 }
 
 void DeviceStorage::RemoveFromCache(std::string_view path) {
-  Change("DELETE FROM cache WHERE path = ?", {path});
+  ChangeCache("DELETE FROM cache WHERE path = ?", {path});
 }
 
-void DeviceStorage::ClearCache() { Change("DELETE FROM cache"); }
+void DeviceStorage::ClearCache() { Change(kClearCache); }
 
 void DeviceStorage::Scrub() {
-  if (database_ && !read_only_) LogFailure([&] { database_->Scrub(); });
+  scrub_ = true;
+  WriteUnwritten();
 }
 
 void DeviceStorage::Run(const char* sql, Sqlite::Parameters parameters,
@@ -101,13 +106,64 @@ void DeviceStorage::Run(const char* sql, Sqlite::Parameters parameters,
 }
 
 void DeviceStorage::Change(const char* sql, Sqlite::Parameters parameters) {
-  if (!database_ || read_only_) return;
+  if (!database_) return;
+  Unwritten& change = unwritten_.emplace_back(Unwritten{sql, {}});
+  for (const Sqlite::Parameter& parameter : parameters) {
+    if (const auto* text = std::get_if<std::string_view>(&parameter)) {
+      change.parameters.emplace_back(std::string(*text));
+    } else {
+      change.parameters.emplace_back(std::get<int64_t>(parameter));
+    }
+  }
+  WriteUnwritten();
+}
+
+// While the disk refuses, the cache that it will get is an empty one: it costs nothing to keep, and a value
+// that has been forgotten meanwhile cannot come back.
+void DeviceStorage::ChangeCache(const char* sql, Sqlite::Parameters parameters) {
+  if (unwritten_.empty()) return Change(sql, parameters);
+  if (!std::exchange(cache_cleared_, true)) Change(kClearCache);
+}
+
+// In their order, so that the file ends as if the disk had taken each at once.
+void DeviceStorage::WriteUnwritten() {
+  if (!database_ || (read_only_ && !OpenForWriting())) return;
   try {
-    database_->Run(sql, parameters);
-    failing_ = false;
-  } catch (const std::runtime_error& error) {
-    if (!std::exchange(failing_, true))
-      Log::Error("DeviceStorage/Change [{}] failed: [{}]", sql, error.what());
+    for (; !unwritten_.empty(); unwritten_.pop_front()) {
+      const Unwritten& change = unwritten_.front();
+      std::vector<Sqlite::Parameter> parameters;
+      for (const auto& value : change.parameters) {
+        std::visit([&](const auto& it) { parameters.emplace_back(it); }, value);
+      }
+      try {
+        database_->RunWith(change.sql, parameters);
+      } catch (const SqliteError& error) {
+        if (error.of_the_disk) throw;
+        Log::Error("DeviceStorage [{}] failed: [{}]", change.sql, error.what());  // and never will work
+      }
+    }
+    cache_cleared_ = false;
+    if (std::exchange(scrub_, false)) database_->Scrub();
+    if (std::exchange(failing_, false)) Log::Info("DeviceStorage writes [{}] again", file_.string());
+  } catch (const SqliteError& error) {
+    if (!std::exchange(failing_, true)) {
+      Log::Error("DeviceStorage could not write [{}]: [{}]", file_.string(), error.what());
+    }
+  }
+}
+
+// Tried now and then, as opening costs more than a change.
+bool DeviceStorage::OpenForWriting() {
+  constexpr double kSecondsBetweenTries = 5;
+  if (Time::Real() < next_opening_) return false;
+  next_opening_ = Time::Real() + kSecondsBetweenTries;
+  try {
+    Sqlite writable(file_, kSchema);
+    database_.emplace(std::move(writable));
+    read_only_ = false;
+    return true;
+  } catch (const SqliteError&) {
+    return false;
   }
 }
 

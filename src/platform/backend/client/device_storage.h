@@ -1,9 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/json/json.h"
 #include "platform/sqlite/sqlite.h"
@@ -14,7 +17,8 @@ namespace resonel::platform {
 // its call returns. Nothing throws: when the disk fails that is logged, and the run goes on from memory.
 //
 // A file that cannot be written, as on a full disk, is still read: the run starts from what the last one kept
-// (the sign-in above all), and its own changes stay in memory.
+// (the sign-in above all). Changes that the disk refuses wait in memory, in their order, and go to the file
+// with the next change that the disk takes.
 class DeviceStorage {
  public:
   explicit DeviceStorage(const std::filesystem::path& file);
@@ -44,11 +48,24 @@ class DeviceStorage {
  private:
   void Run(const char* sql, Sqlite::Parameters parameters = {},
            const std::function<void(const Sqlite::Row&)>& each_row = {});
+  struct Unwritten {
+    const char* sql;
+    std::vector<std::variant<int64_t, std::string>> parameters;
+  };
+
   // Logs the first of a row of failures only.
   void Change(const char* sql, Sqlite::Parameters parameters = {});
+  void ChangeCache(const char* sql, Sqlite::Parameters parameters);
+  void WriteUnwritten();
+  bool OpenForWriting();
 
+  std::filesystem::path file_;
   std::optional<Sqlite> database_;
   bool read_only_ = false;
+  double next_opening_ = 0;  // in real time
+  std::deque<Unwritten> unwritten_;
+  bool cache_cleared_ = false;  // among the unwritten changes
+  bool scrub_ = false;          // once the unwritten changes are in
   bool failing_ = false;
 };
 
