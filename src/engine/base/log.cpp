@@ -2,6 +2,9 @@
 
 #include <fmt/chrono.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -56,8 +59,13 @@ class LogFile {
       old.replace_extension(".old" + path_.extension().string());
       std::filesystem::rename(path_, old, error);
     }
-    file_ = std::fopen(path_.c_str(), "a");
-    if (!file_) return Fail();
+    // Private, as the record beside it is.
+    const int descriptor = open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    file_ = descriptor < 0 ? nullptr : fdopen(descriptor, "a");
+    if (!file_) {
+      if (descriptor >= 0) close(descriptor);
+      return Fail();
+    }
     const uintmax_t size = std::filesystem::file_size(path_, error);
     written_ = error ? 0 : size;
   }
