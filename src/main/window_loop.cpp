@@ -79,7 +79,6 @@ void WindowLoop::HandleEvents() {
 }
 
 void WindowLoop::FollowWindowState() {
-  window_system_.CheckConnection();
   const bool minimised = window_system_.Minimised();
   if (minimised == engine_.paused()) return;
   if (minimised) {

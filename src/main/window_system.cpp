@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <wayland-client-core.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -57,8 +56,6 @@ WindowSystem::WindowSystem(SDL_Window* window, std::function<void()> lost)
     x_display_ = info.info.x11.display;
     x_window_ = info.info.x11.window;
     XSetIOErrorHandler(OnXConnectionLost);
-  } else if (info.subsystem == SDL_SYSWM_WAYLAND) {
-    wayland_display_ = info.info.wl.display;
   }
 }
 
@@ -82,10 +79,6 @@ bool WindowSystem::Minimised() {
   hidden_ = !ListHolds(x_display_, root, "_NET_SUPPORTED", "_NET_WM_STATE_HIDDEN") ||
             ListHolds(x_display_, x_window_, "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN");
   return hidden_;
-}
-
-void WindowSystem::CheckConnection() {
-  if (wayland_display_ && wl_display_get_error(wayland_display_) != 0) Lose();
 }
 
 }  // namespace resonel
