@@ -1,7 +1,11 @@
 // resonel-backend-load: puts a private PostgreSQL and two instances of the backend under a short load on the
 // loopback interface, and holds what it measures against the targets in docs/hosting.md.
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <atomic>
@@ -9,10 +13,13 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/backend/auth.h"
 #include "platform/backend/database.h"
+#include "platform/backend/protocol.h"
 #include "platform/system/process.h"
 #include "support/private_postgres.h"
 #include "support/server_process.h"
+#include "support/test_issuer.h"
 #include "support/wire_device.h"
 
 namespace resonel {
@@ -27,6 +34,8 @@ constexpr int kLongHistory = 20'000;
 constexpr double kMostMegabytes = 200;
 constexpr double kLeastShareOfPgbench = 0.5;
 constexpr double kMostDelayMs = 50;
+constexpr double kMostBystanderMs = 10;  // for a read or a write, 99 times in 100
+constexpr size_t kBigValue = 3'900'000;
 
 // The statement that the backend makes of SessionWrite. {user} is a node of each client's own, and {record} a
 // new history record in it.
@@ -199,11 +208,285 @@ bool Measure(int device_count, Seconds span) {
          met;
 }
 
+// ---- Neighbours: one account that does its worst, beside a bystander who only reads and writes a little.
+
+// The milliseconds of each of the bystander's reads and writes, sorted.
+struct Latencies {
+  std::vector<double> reads, writes;
+};
+
+double Percentile(const std::vector<double>& sorted, int percent) {
+  return sorted.empty() ? 0 : sorted.at(sorted.size() * percent / 100);
+}
+
+// Signed in, with a session written.
+struct Bystander : WireDevice {
+  explicit Bystander(const ServerProcess& server) : WireDevice(server.url()) {
+    SignInAnonymously();
+    SessionWrite(*this);
+  }
+};
+
+// A read of a small node and the write of a session, in turn, for the span.
+Latencies Bystand(WireDevice& device, Seconds span) {
+  Latencies latencies;
+  const auto milliseconds_of = [](const auto& step) {
+    const int64_t start = NowUs();
+    step();
+    return (NowUs() - start) / 1e3;
+  };
+  for (const auto end = Clock::now() + span; Clock::now() < end;) {
+    latencies.reads.push_back(milliseconds_of([&] {
+      if (device.Read(device.node + "/hi/TS").Find("error")) {
+        throw std::runtime_error("The bystander's read failed.");
+      }
+    }));
+    latencies.writes.push_back(milliseconds_of([&] { SessionWrite(device); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::ranges::sort(latencies.reads);
+  std::ranges::sort(latencies.writes);
+  return latencies;
+}
+
+bool ReportBystander(const std::string& store, const std::string& neighbour, const Latencies& latencies) {
+  const double read = Percentile(latencies.reads, 99), write = Percentile(latencies.writes, 99);
+  return Report(
+      read <= kMostBystanderMs && write <= kMostBystanderMs,
+      fmt::format("{}, {}: a bystander reads in {:.1f} ms and writes in {:.1f} ms (99th percentile; "
+                  "medians {:.1f} and {:.1f}, worst {:.0f} and {:.0f})",
+                  store, neighbour, read, write, Percentile(latencies.reads, 50),
+                  Percentile(latencies.writes, 50), latencies.reads.back(), latencies.writes.back()));
+}
+
+// Fills the device's own node with `count` values of `bytes` each, as far as the service lets it.
+int WriteBigValues(WireDevice& device, int count, size_t bytes) {
+  int written = 0;
+  for (int i = 0; i < count; ++i) {
+    const Json answer =
+        device.Write(Json::Object{{fmt::format("{}/big{}", device.node, i), std::string(bytes, 'x')}});
+    if (answer.Find("error")) break;
+    ++written;
+  }
+  return written;
+}
+
+double HistoryWriteMs(WireDevice& device, int records) {
+  Json::Object changes;
+  for (int i = 0; i < records; ++i)
+    changes.Set(fmt::format("{}/hi/HR/r{}-{}", device.node, NowUs(), i), HistoryRecord());
+  const int64_t start = NowUs();
+  if (device.Write(std::move(changes)).Find("error")) throw std::runtime_error("The history write failed.");
+  return (NowUs() - start) / 1e3;
+}
+
+// A device that asks for something and never reads the answer. Its socket takes in little.
+class Sleeper {
+ public:
+  Sleeper(const std::string& authority, const Json& request) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    const int small = 4096;
+    setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(std::stoi(authority.substr(authority.rfind(':') + 1)))};
+    inet_pton(AF_INET, authority.substr(0, authority.rfind(':')).c_str(), &address.sin_addr);
+    if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      throw std::runtime_error("A sleeper cannot connect.");
+    }
+    Send(
+        "GET / HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    std::string response;
+    for (char c; !response.ends_with("\r\n\r\n") && ::read(socket_, &c, 1) == 1;) response += c;
+    if (!response.starts_with("HTTP/1.1 101")) throw std::runtime_error("A sleeper was not let in.");
+
+    // One masked text frame, under a mask of zeros.
+    const std::string text = request.Dump();
+    std::string frame = "\x81";
+    const size_t size = text.size();
+    const int length_bytes = size < 126 ? 0 : size <= 0xFFFF ? 2 : 8;
+    frame += static_cast<char>(0x80 | (length_bytes == 0 ? size : length_bytes == 2 ? 126 : 127));
+    for (int shift = 8 * length_bytes - 8; shift >= 0; shift -= 8)
+      frame += static_cast<char>(size >> shift & 0xFF);
+    frame.append(4, '\0');
+    Send(frame + text);
+  }
+  Sleeper(const Sleeper&) = delete;
+  ~Sleeper() { close(socket_); }
+
+ private:
+  void Send(const std::string& bytes) {
+    if (::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes)) {
+      throw std::runtime_error("A sleeper cannot send.");
+    }
+  }
+
+  int socket_;
+};
+
+double MegabytesOf(const ServerProcess& server, const char* measure) {
+  std::ifstream status(fmt::format("/proc/{}/status", server.id()));
+  return NumberAfter(measure, std::string(std::istreambuf_iterator<char>(status), {})) / 1024;
+}
+
+// An issuer that lets connections in and never says a word.
+class SilentIssuer {
+ public:
+  SilentIssuer() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socklen_t size = sizeof address;
+    if (bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(socket_, 128) != 0 ||
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw std::runtime_error("The silent issuer cannot listen.");
+    }
+    url_ = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+  }
+  SilentIssuer(const SilentIssuer&) = delete;
+  ~SilentIssuer() { close(socket_); }
+
+  const std::string& url() const { return url_; }
+
+ private:
+  int socket_;
+  std::string url_;
+};
+
+// Each case has a new store of its own.
+using NewStore = std::function<std::string()>;
+
+bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Seconds span) {
+  bool met = true;
+  {
+    const ServerProcess server(new_store());
+    Bystander bystander(server);
+    met &= ReportBystander(name, "alone", Bystand(bystander, span));
+    WireDevice device(server.url());
+    device.SignInAnonymously();
+    fmt::print("       {}, alone: a history write of 1 record takes {:.1f} ms, of 300 records {:.1f} ms\n",
+               name, HistoryWriteMs(device, 1), HistoryWriteMs(device, 300));
+  }
+  {
+    const ServerProcess server(new_store());
+    Bystander bystander(server);
+    std::deque<WireDevice> neighbours = SignedInDevices(server, 10);
+    int values = 0;
+    for (WireDevice& neighbour : neighbours) values += WriteBigValues(neighbour, 3, kBigValue);
+    met &= ReportBystander(
+        name, fmt::format("after ten accounts wrote {} values of {:.1f} MB", values, kBigValue / 1e6),
+        Bystand(bystander, span));
+    WireDevice device(server.url());
+    device.SignInAnonymously();
+    fmt::print(
+        "       {}, beside the big values: a history write of 1 record takes {:.1f} ms, of 300 records "
+        "{:.1f} ms\n",
+        name, HistoryWriteMs(device, 1), HistoryWriteMs(device, 300));
+  }
+  {
+    constexpr int kSleepers = 80;
+    const ServerProcess server(new_store());
+    Bystander bystander(server);
+    WireDevice neighbour(server.url());
+    neighbour.SignInAnonymously();
+    const int values = WriteBigValues(neighbour, 4, kBigValue);
+    std::deque<Sleeper> sleepers;
+    for (int i = 0; i < kSleepers; ++i) {
+      sleepers.emplace_back(
+          server.authority(),
+          Json::Object{{"id", 1}, {"op", "read"}, {"token", neighbour.token}, {"path", neighbour.node}});
+    }
+    const Latencies latencies =
+        Bystand(bystander, std::max(span, Seconds(10)));  // until all have been answered
+    const double megabytes = MegabytesOf(server, "VmHWM:");
+    met &= ReportBystander(name,
+                           fmt::format("{} connections that never read a node of {:.1f} MB", kSleepers,
+                                       values * kBigValue / 1e6),
+                           latencies);
+    met &= Report(megabytes <= kMostMegabytes,
+                  fmt::format("{}, beside them the service takes {:.0f} MB at most", name, megabytes));
+  }
+  for (const int readers : {16, 64}) {
+    const ServerProcess server(new_store());
+    Bystander bystander(server);
+    WireDevice owner(server.url());
+    owner.SignInAnonymously();
+    const int values = WriteBigValues(owner, 3, kBigValue);
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < readers; ++i) {
+      threads.emplace_back([&] {
+        WireDevice reader(server.url());
+        reader.token = owner.token;
+        while (!done) reader.Read(owner.node);
+      });
+    }
+    const Latencies latencies = Bystand(bystander, span);
+    done = true;
+    met &= ReportBystander(name,
+                           fmt::format("{} connections of one account that read its {:.1f} MB in a loop",
+                                       readers, values * kBigValue / 1e6),
+                           latencies);
+  }
+  {
+    constexpr int kSignIns = 20;
+    const SilentIssuer issuer;
+    const ServerProcess server(new_store(), issuer.url());
+    Bystander bystander(server);
+    std::vector<std::string> tokens;
+    for (int i = 0; i < kSignIns; ++i) {
+      const Json claims =
+          Json::Object{{"iss", issuer.url()}, {"aud", ServerProcess::kClientId}, {"sub", "nobody"}};
+      tokens.push_back(SigningKey(fmt::format("unknown-{}", i)).Sign(claims));
+    }
+    std::mutex mutex;
+    std::vector<double> waits;  // of the sign-ins, in seconds
+    std::vector<std::jthread> threads;
+    for (const std::string& token : tokens) {
+      threads.emplace_back([&] {
+        WireDevice device(server.url());
+        const auto start = Clock::now();
+        device.Ask(Json::Object{{"op", "sign_in"},
+                                {"credential", platform::ToJson(platform::Credential::Google(token))}});
+        const std::lock_guard lock(mutex);
+        waits.push_back(Seconds(Clock::now() - start).count());
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // until they wait for the issuer
+    const Latencies latencies = Bystand(bystander, std::max(span, Seconds(6)));
+    threads.clear();
+    met &= ReportBystander(name, fmt::format("{} sign-ins with unknown keys of a silent issuer", kSignIns),
+                           latencies);
+    std::ranges::sort(waits);
+    fmt::print("       {}, the sign-ins were refused after {:.1f} s (median), {:.1f} s (the last)\n", name,
+               waits.at(waits.size() / 2), waits.back());
+  }
+  return met;
+}
+
+bool MeasureNeighbours(Seconds span) {
+  const TemporaryFolder folder;
+  int count = 0;
+  bool met = MeasureNeighbours(
+      "SQLite", [&] { return folder.path() / fmt::format("store{}.sqlite", ++count); }, span);
+  const PrivatePostgres postgres(PrivatePostgres::Disk::Flushed);
+  return MeasureNeighbours(
+             "PostgreSQL",
+             [&] {
+               const std::string database = fmt::format("case{}", ++count);
+               platform::RunProcess({PrivatePostgres::Program("psql"), "--command",
+                                     "CREATE DATABASE " + database, postgres.address()});
+               std::string address = postgres.address();
+               return address.replace(address.find("/postgres?"), 10, "/" + database + "?");
+             },
+             span) &&
+         met;
+}
+
 }  // namespace
 }  // namespace resonel
 
 int main(int argc, char** argv) {
   int devices = 1000, seconds = 5;
+  std::string part = "all";
   CLI::App parser("Measures the hosted backend.", "resonel-backend-load");
   parser.add_option("--devices", devices, "How many connect")
       ->check(CLI::Range(1, 3000))
@@ -211,11 +494,17 @@ int main(int argc, char** argv) {
   parser.add_option("--seconds", seconds, "The length of each run")
       ->check(CLI::Range(1, 60))
       ->capture_default_str();
+  parser.add_option("--part", part, "speed: the service alone; neighbours: beside one heavy account")
+      ->check(CLI::IsMember({"all", "speed", "neighbours"}))
+      ->capture_default_str();
   CLI11_PARSE(parser, argc, argv);
 
   resonel::platform::AllowManyDescriptors();
   try {
-    return resonel::Measure(devices, std::chrono::seconds(seconds)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const std::chrono::seconds span(seconds);
+    bool met = part == "neighbours" || resonel::Measure(devices, span);
+    if (part != "speed") met &= resonel::MeasureNeighbours(span);
+    return met ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "resonel-backend-load: {}\n", error.what());
     return EXIT_FAILURE;
