@@ -13,6 +13,7 @@
 #include <fstream>
 #include <thread>
 
+#include "backend/bounds.h"
 #include "platform/backend/auth.h"
 #include "platform/backend/database.h"
 #include "platform/backend/protocol.h"
@@ -34,8 +35,10 @@ constexpr int kLongHistory = 20'000;
 constexpr double kMostMegabytes = 200;
 constexpr double kLeastShareOfPgbench = 0.5;
 constexpr double kMostDelayMs = 50;
-constexpr double kMostBystanderMs = 10;  // for a read or a write, 99 times in 100
-constexpr size_t kBigValue = 3'900'000;
+constexpr double kMostBystanderMs = 10;      // for a read or a write, 99 times in 100
+constexpr double kLongestBystanderMs = 500;  // for any
+// As large as a user may write, and at most 3.9 MB.
+constexpr size_t kBigValue = std::min<size_t>(3'900'000, backend::Limits().largest_value - 2);
 
 // The statement that the backend makes of SessionWrite. {user} is a node of each client's own, and {record} a
 // new history record in it.
@@ -46,7 +49,7 @@ CALL write_as_user(ARRAY[{record}, {user} || '/hi/TS', {user} || '/TS'],
   ARRAY['users', {user}, {user} || '/hi', {user} || '/hi/HR'],
   ARRAY[{record} || '/TS', {record} || '/L', {record} || '/T', {user} || '/hi/TS', {user} || '/TS'],
   ARRAY['1777885200000', '600', '0', '', ''], concat_ws(chr(10), {record}, {user} || '/hi/TS', {user} || '/TS'),
-  0, 'pgbench' || :client_id, :slot, :n);
+  0, 'pgbench' || :client_id, :slot, :n, 4194304);
 )";
 constexpr const char* kPgbenchAccounts = R"(
   INSERT INTO accounts SELECT 'pgbench' || c, 'pgbench', c, '', '', 0, 0 FROM generate_series(0, 99) AS c;
@@ -252,20 +255,23 @@ Latencies Bystand(WireDevice& device, Seconds span) {
 bool ReportBystander(const std::string& store, const std::string& neighbour, const Latencies& latencies) {
   const double read = Percentile(latencies.reads, 99), write = Percentile(latencies.writes, 99);
   return Report(
-      read <= kMostBystanderMs && write <= kMostBystanderMs,
+      read <= kMostBystanderMs && write <= kMostBystanderMs &&
+          std::max(latencies.reads.back(), latencies.writes.back()) <= kLongestBystanderMs,
       fmt::format("{}, {}: a bystander reads in {:.1f} ms and writes in {:.1f} ms (99th percentile; "
                   "medians {:.1f} and {:.1f}, worst {:.0f} and {:.0f})",
                   store, neighbour, read, write, Percentile(latencies.reads, 50),
                   Percentile(latencies.writes, 50), latencies.reads.back(), latencies.writes.back()));
 }
 
-// Fills the device's own node with `count` values of `bytes` each, as far as the service lets it.
-int WriteBigValues(WireDevice& device, int count, size_t bytes) {
+// Writes values of kBigValue into the device's own node, up to that many bytes or as far as the service lets
+// it, and says how many.
+int WriteBigValues(WireDevice& device, double megabytes) {
   int written = 0;
-  for (int i = 0; i < count; ++i) {
-    const Json answer =
-        device.Write(Json::Object{{fmt::format("{}/big{}", device.node, i), std::string(bytes, 'x')}});
-    if (answer.Find("error")) break;
+  while (
+      written * kBigValue < megabytes * 1e6 &&
+      !device
+           .Write(Json::Object{{fmt::format("{}/big{}", device.node, written), std::string(kBigValue, 'x')}})
+           .Find("error")) {
     ++written;
   }
   return written;
@@ -370,9 +376,9 @@ bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Secon
     Bystander bystander(server);
     std::deque<WireDevice> neighbours = SignedInDevices(server, 10);
     int values = 0;
-    for (WireDevice& neighbour : neighbours) values += WriteBigValues(neighbour, 3, kBigValue);
+    for (WireDevice& neighbour : neighbours) values += WriteBigValues(neighbour, 11.7);
     met &= ReportBystander(
-        name, fmt::format("after ten accounts wrote {} values of {:.1f} MB", values, kBigValue / 1e6),
+        name, fmt::format("after ten accounts wrote {} values of {:.2f} MB", values, kBigValue / 1e6),
         Bystand(bystander, span));
     WireDevice device(server.url());
     device.SignInAnonymously();
@@ -387,7 +393,7 @@ bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Secon
     Bystander bystander(server);
     WireDevice neighbour(server.url());
     neighbour.SignInAnonymously();
-    const int values = WriteBigValues(neighbour, 4, kBigValue);
+    const int values = WriteBigValues(neighbour, 15.6);
     std::deque<Sleeper> sleepers;
     for (int i = 0; i < kSleepers; ++i) {
       sleepers.emplace_back(
@@ -409,7 +415,7 @@ bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Secon
     Bystander bystander(server);
     WireDevice owner(server.url());
     owner.SignInAnonymously();
-    const int values = WriteBigValues(owner, 3, kBigValue);
+    const int values = WriteBigValues(owner, 11.7);
     std::atomic<bool> done = false;
     std::vector<std::jthread> threads;
     for (int i = 0; i < readers; ++i) {

@@ -97,11 +97,13 @@ void BackendService::CheckOwner(const std::string& user_id, std::string_view pat
 }
 
 void BackendService::Write(const std::string& user_id, const Receipt& receipt, const Json& changes) {
-  const TreeChange change = ChangeOf(changes);
+  const TreeChange change = ChangeOf(changes, surroundings_.limits);
   // Announced without a path, it would wake every listener of every instance.
   if (change.replaced.empty()) throw BackendError(BackendErrorCode::Invalid, "The write changes nothing.");
   for (const std::string& path : change.replaced) CheckOwner(user_id, path);
-  if (!store_->Write(receipt, change, NowMs())) throw RefusalOf(receipt.token_hash);
+  if (!store_->Write(receipt, change, NowMs(), surroundings_.limits.largest_node)) {
+    throw RefusalOf(receipt.token_hash);
+  }
 }
 
 Json BackendService::Configuration() { return Read(kConfiguration); }

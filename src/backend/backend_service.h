@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/bounds.h"
 #include "backend/store.h"
 #include "backend/watchers.h"
 #include "engine/scene/time.h"
@@ -25,6 +26,7 @@ class BackendService {
     std::function<Identity(const platform::Credential&)> verify;
     // 32 bytes that nobody can guess. Empty for the system's random source.
     std::function<std::string()> secret;
+    Limits limits;
   };
 
   struct SignIn {

@@ -5,10 +5,19 @@
 namespace resonel::backend {
 
 // What one device may ask of the service, beside platform::kLargestRequest.
-inline constexpr size_t kLargestNode = 16 << 20;  // the paths and values of one read or write
+inline constexpr size_t kLargestNode =
+    16 << 20;  // the paths and values of one read, or of a write of the service's
 inline constexpr size_t kMostUnsent = 20 << 20;
 inline constexpr size_t kMostListeners = 32;
 inline constexpr size_t kDeepestPath = 16;
 inline constexpr size_t kLongestPath = 512;
+
+// What one account may hold and send, in bytes of paths and JSON texts. A record of ten years of daily
+// sessions takes less than a megabyte.
+struct Limits {
+  size_t largest_value = 256 << 10;  // one text, number or truth value
+  size_t largest_write = 2 << 20;
+  size_t largest_node = 4 << 20;  // all that is below users/<id>
+};
 
 }  // namespace resonel::backend

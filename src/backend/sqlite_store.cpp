@@ -1,5 +1,6 @@
 #include "backend/sqlite_store.h"
 
+#include "backend/tree.h"
 #include "platform/backend/path.h"
 
 namespace resonel::backend {
@@ -11,14 +12,14 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS accounts (
     id TEXT PRIMARY KEY, issuer TEXT NOT NULL, subject TEXT NOT NULL, email TEXT NOT NULL, name TEXT NOT NULL,
     created INTEGER NOT NULL, signed_in INTEGER NOT NULL, stamp INTEGER NOT NULL DEFAULT 0,
-    UNIQUE (issuer, subject)) WITHOUT ROWID;
+    bytes INTEGER NOT NULL DEFAULT 0, UNIQUE (issuer, subject)) WITHOUT ROWID;
   CREATE TABLE IF NOT EXISTS tokens (
     hash TEXT PRIMARY KEY, account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
     UNIQUE (account, hash)) WITHOUT ROWID;
   CREATE TABLE IF NOT EXISTS receipts (
     token TEXT REFERENCES tokens ON DELETE CASCADE, slot INTEGER, write_id TEXT NOT NULL,
     PRIMARY KEY (token, slot)) WITHOUT ROWID;
-  CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, json TEXT NOT NULL) WITHOUT ROWID;
+  CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, json TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS merged (
     id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
     into_account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE) WITHOUT ROWID;
@@ -30,7 +31,34 @@ constexpr const char* kSchema = R"(
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) : database_(file, kSchema) {}
+SqliteStore::SqliteStore(const std::filesystem::path& file) : database_(file, kSchema) { Migrate(); }
+
+// Stores made before kept each value in the tree of the paths, where a search for a path reads every large
+// value that it passes; now the paths have a tree of their own. Nor did they count the bytes of each node.
+void SqliteStore::Migrate() {
+  bool paths_hold_values = false, counted = false;
+  database_.Run("SELECT 1 FROM sqlite_master WHERE name = 'leaves' AND sql LIKE '%WITHOUT ROWID%'", {},
+                [&](const Row&) { paths_hold_values = true; });
+  database_.Run("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'bytes'", {},
+                [&](const Row&) { counted = true; });
+  if (!paths_hold_values && counted) return;
+  database_.Transact([&] {
+    if (paths_hold_values) {
+      database_.Run("CREATE TABLE moved_leaves (path TEXT PRIMARY KEY, json TEXT NOT NULL)");
+      database_.Run("INSERT INTO moved_leaves SELECT path, json FROM leaves ORDER BY path");
+      database_.Run("DROP TABLE leaves");
+      database_.Run("ALTER TABLE moved_leaves RENAME TO leaves");
+    }
+    if (!counted) {
+      database_.Run("ALTER TABLE accounts ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0");
+      database_.Run(R"(
+          UPDATE accounts SET bytes = (
+            SELECT coalesce(sum(length(CAST(path AS BLOB)) + length(CAST(json AS BLOB))), 0) FROM leaves
+            WHERE path >= 'users/' || id AND path < 'users/' || id || '0'
+              AND (path = 'users/' || id OR path > 'users/' || id || '/')))");
+    }
+  });
+}
 
 platform::User SqliteStore::SignIn(const Identity& identity, const std::string& new_id,
                                    const std::string& token_hash, int64_t now_ms) {
@@ -87,7 +115,7 @@ void SqliteStore::DeleteData(const std::string& user_id) {
     database_.Run("INSERT OR IGNORE INTO retired_tokens SELECT hash, account FROM tokens WHERE account = ?",
                   {user_id});
     database_.Run("DELETE FROM tokens WHERE account = ?", {user_id});
-    database_.Run("UPDATE accounts SET email = '', name = '' WHERE id = ?", {user_id});
+    database_.Run("UPDATE accounts SET email = '', name = '', bytes = 0 WHERE id = ?", {user_id});
     Apply(removal, /*stamp=*/0);
   });
   Announce(removal.replaced);
@@ -117,7 +145,8 @@ std::vector<Leaf> SqliteStore::Read(const std::string& path, size_t most_bytes) 
   return leaves;
 }
 
-bool SqliteStore::Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms) {
+bool SqliteStore::Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms,
+                        size_t largest_node) {
   const std::lock_guard lock(mutex_);
   const std::optional<std::string> user_id = UserOf(receipt.token_hash);
   if (!user_id) return false;
@@ -131,6 +160,12 @@ bool SqliteStore::Write(const Receipt& receipt, const TreeChange& change, int64_
     int64_t stamp = 0;
     database_.Run("UPDATE accounts SET stamp = max(stamp + 1, ?) WHERE id = ? RETURNING stamp",
                   {now_ms, *user_id}, [&](const Row& row) { stamp = row.Integer(0); });
+    const int64_t removed = BytesOf(change), added = BytesAdded(change, stamp);
+    int64_t bytes = 0;
+    database_.Run("UPDATE accounts SET bytes = bytes - ? + ? WHERE id = ? RETURNING bytes",
+                  {removed, added, *user_id}, [&](const Row& row) { bytes = row.Integer(0); });
+    // A node above its bound may still shrink.
+    if (added > removed && bytes > static_cast<int64_t>(largest_node)) throw NodeTooLarge(largest_node);
     Apply(change, stamp);
   });
   Announce(change.replaced);
@@ -167,6 +202,29 @@ void SqliteStore::Apply(const TreeChange& change, int64_t stamp) {
   for (const auto& [path, json] : change.leaves) {
     database_.Run("INSERT INTO leaves VALUES (?, ?)", {path, json.empty() ? time : json});
   }
+}
+
+int64_t SqliteStore::BytesOf(const TreeChange& change) {
+  int64_t bytes = 0;
+  const auto add = [&](const Row& row) { bytes += row.Integer(0); };
+  for (const std::string& path : change.replaced) {
+    database_.Run(R"(
+        SELECT coalesce(sum(length(CAST(path AS BLOB)) + length(CAST(json AS BLOB))), 0) FROM leaves
+        WHERE path >= ?1 AND path < ?1 || '0' AND (path = ?1 OR path > ?1 || '/'))",
+                  {path}, add);
+  }
+  for (const std::string& path : change.branches) {
+    database_.Run("SELECT length(CAST(path AS BLOB)) + length(CAST(json AS BLOB)) FROM leaves WHERE path = ?",
+                  {path}, add);
+  }
+  return bytes;
+}
+
+int64_t SqliteStore::BytesAdded(const TreeChange& change, int64_t stamp) {
+  const size_t time = std::to_string(stamp).size();
+  int64_t bytes = 0;
+  for (const auto& [path, json] : change.leaves) bytes += path.size() + (json.empty() ? time : json.size());
+  return bytes;
 }
 
 void SqliteStore::Announce(const std::vector<std::string>& paths) const {

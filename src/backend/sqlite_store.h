@@ -22,12 +22,16 @@ class SqliteStore final : public Store {
   void DeleteData(const std::string& user_id) override;
   bool Retired(const std::string& token_hash) override;
   std::vector<Leaf> Read(const std::string& path, size_t most_bytes) override;
-  bool Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms) override;
+  bool Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms, size_t largest_node) override;
   bool HasReceipt(const Receipt& receipt) override;
   void Publish(const TreeChange& change, int64_t now_ms) override;
   void Watch(ChangeListener listener) override;
 
  private:
+  void Migrate();
+  // Of the leaves that the change removes, and of those it adds.
+  int64_t BytesOf(const TreeChange& change);
+  static int64_t BytesAdded(const TreeChange& change, int64_t stamp);
   void Apply(const TreeChange& change, int64_t stamp);
   void Announce(const std::vector<std::string>& paths) const;
 

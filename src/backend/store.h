@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend/auth.h"
+#include "platform/backend/backend_error.h"
 
 namespace resonel::backend {
 
@@ -40,6 +41,9 @@ struct TreeChange {
   std::vector<std::string> branches;
   std::vector<Leaf> leaves;
 };
+
+// What a node that has grown past its bound is told.
+platform::BackendError NodeTooLarge(size_t largest_node);
 
 // Marks a write as done, so that a device that missed the answer can send it again. Each sign-in has a few
 // slots, and a slot remembers its last write.
@@ -75,8 +79,10 @@ class Store {
   // The leaves at and below `path`, in byte order. Stops after the one that takes them past `most_bytes`.
   virtual std::vector<Leaf> Read(const std::string& path, size_t most_bytes) = 0;
   // A user's write; nothing happens when its receipt is there already. The server's time is `now_ms`, or just
-  // after that of the user's last write. False when the token stands for nobody.
-  virtual bool Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms) = 0;
+  // after that of the user's last write. False when the token stands for nobody. Throws a BackendError, and
+  // changes nothing, when the write would make the user's node grow past `largest_node` bytes.
+  virtual bool Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms,
+                     size_t largest_node) = 0;
   virtual bool HasReceipt(const Receipt& receipt) = 0;
   // The service's own write.
   virtual void Publish(const TreeChange& change, int64_t now_ms) = 0;

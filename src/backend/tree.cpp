@@ -1,5 +1,7 @@
 #include "backend/tree.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -36,7 +38,7 @@ std::string_view TakeKey(std::string_view& path) {
 
 class LeafCollector {
  public:
-  explicit LeafCollector(std::vector<Leaf>& leaves) : leaves_(leaves) {}
+  LeafCollector(std::vector<Leaf>& leaves, const Limits& limits) : leaves_(leaves), limits_(limits) {}
 
   void Add(const std::string& path, const Json& value) {
     static const Json kServerTime = platform::ServerTimestamp();
@@ -59,11 +61,13 @@ class LeafCollector {
  private:
   void AddLeaf(const std::string& path, std::string json) {
     bytes_ += path.size() + json.size();
-    Require(bytes_ <= kLargestNode, "The write is too large.");
+    Require(json.size() <= limits_.largest_value, "A value of the write is too large.");
+    Require(bytes_ <= limits_.largest_write, "The write is too large.");
     leaves_.push_back({path, std::move(json)});
   }
 
   std::vector<Leaf>& leaves_;
+  const Limits& limits_;
   size_t bytes_ = 0;
 };
 
@@ -82,6 +86,11 @@ void RestoreArrays(Json& node) {
 
 }  // namespace
 
+platform::BackendError NodeTooLarge(size_t largest_node) {
+  return {platform::BackendErrorCode::Invalid,
+          fmt::format("The write would make the node larger than {} bytes.", largest_node)};
+}
+
 void CheckPath(std::string_view path) {
   CheckExtent(path);
   Require(!path.ends_with('/'), "A path ends in a slash.");
@@ -90,9 +99,9 @@ void CheckPath(std::string_view path) {
   } while (!path.empty());
 }
 
-TreeChange ChangeOf(const Json& changes) {
+TreeChange ChangeOf(const Json& changes, const Limits& limits) {
   TreeChange change;
-  LeafCollector collector(change.leaves);
+  LeafCollector collector(change.leaves, limits);
   std::set<std::string_view> branches;
   for (const auto& [path, value] : changes.AsObject()) {
     CheckPath(path);

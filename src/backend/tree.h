@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/bounds.h"
 #include "backend/store.h"
 #include "platform/json/json.h"
 
@@ -11,8 +12,10 @@ namespace resonel::backend {
 // characters, with single slashes between them.
 void CheckPath(std::string_view path);
 
-// `changes` is an object from paths to their new values.
-TreeChange ChangeOf(const platform::Json& changes);
+// `changes` is an object from paths to their new values. A user's writes are held to `limits`; the service's
+// own only to kLargestNode.
+TreeChange ChangeOf(const platform::Json& changes,
+                    const Limits& limits = {kLargestNode, kLargestNode, kLargestNode});
 
 // Null when there is nothing at `path`.
 platform::Json ReadValue(Store& store, const std::string& path);

@@ -26,6 +26,7 @@ struct Options {
   std::string issuer = platform::kGoogleIssuer;
   std::string client_id;
   std::string content_file;
+  Limits limits;
 };
 
 std::shared_ptr<Store> OpenStore(const std::string& name) {
@@ -53,7 +54,8 @@ void RunServer(const Options& options) {
   IdTokenVerifier verifier(options.issuer, options.client_id, time);
   BackendService service(OpenStore(options.store),
                          {.now = [&] { return time.Utc(); },
-                          .verify = [&](const auto& credential) { return verifier.Verify(credential); }});
+                          .verify = [&](const auto& credential) { return verifier.Verify(credential); },
+                          .limits = options.limits});
   Serve(service, options.host, options.port, [](const std::string& address) {
     fmt::print("Listening on {}\n", address);
     std::fflush(stdout);
@@ -81,6 +83,14 @@ int Run(int argc, char** argv) {
       ->capture_default_str();
   serve->add_option("--client-id", options.client_id,
                     "The app's client id there; without one, all are anonymous");
+  Limits& limits = options.limits;
+  for (const auto& [name, bytes, what] : {
+           std::tuple("--largest-value", &limits.largest_value, "The bytes of one value that a user writes"),
+           std::tuple("--largest-write", &limits.largest_write, "The bytes of one user's write"),
+           std::tuple("--largest-node", &limits.largest_node, "The bytes that one user may keep"),
+       }) {
+    serve->add_option(name, *bytes, what)->check(CLI::PositiveNumber)->capture_default_str();
+  }
 
   CLI::App* load =
       parser.add_subcommand("load", "Set the quotes, the congratulation texts and the configuration");

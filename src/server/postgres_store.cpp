@@ -22,7 +22,7 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS accounts (
     id text PRIMARY KEY, issuer text NOT NULL, subject text NOT NULL, email text NOT NULL, name text NOT NULL,
     created bigint NOT NULL, signed_in bigint NOT NULL, stamp bigint NOT NULL DEFAULT 0,
-    UNIQUE (issuer, subject));
+    bytes bigint NOT NULL DEFAULT 0, UNIQUE (issuer, subject));
   CREATE TABLE IF NOT EXISTS tokens (
     hash text PRIMARY KEY, account text NOT NULL REFERENCES accounts ON DELETE CASCADE,
     UNIQUE (account, hash));
@@ -38,6 +38,16 @@ constexpr const char* kSchema = R"(
     hash text PRIMARY KEY, account text NOT NULL REFERENCES accounts ON DELETE CASCADE);
   CREATE INDEX IF NOT EXISTS retired_tokens_of ON retired_tokens (account);
 
+  -- Databases made before did not count the bytes of each node.
+  ALTER TABLE accounts ADD COLUMN IF NOT EXISTS bytes bigint;
+  UPDATE accounts SET bytes = (
+    SELECT coalesce(sum(octet_length(path) + octet_length(json)), 0) FROM leaves
+    WHERE path >= 'users/' || id AND path < 'users/' || id || '0'
+      AND (path = 'users/' || id OR path > 'users/' || id || '/'))
+  WHERE bytes IS NULL;
+  ALTER TABLE accounts ALTER COLUMN bytes SET DEFAULT 0, ALTER COLUMN bytes SET NOT NULL;
+  DROP PROCEDURE IF EXISTS write_as_user(text[], text[], text[], text[], text, bigint, text, integer, text, boolean);
+
   CREATE OR REPLACE FUNCTION apply_change(
       replaced text[], branches text[], paths text[], jsons text[], server_time bigint)
   RETURNS void LANGUAGE plpgsql AS $$
@@ -52,20 +62,37 @@ constexpr const char* kSchema = R"(
 
   -- The lock on the account's row puts that user's writes in one order, whichever instance makes them.
   -- The notice follows the commit: transactions that notify commit one by one, each with a flush of its own.
+  -- A write that would make a node grow past largest_node bytes changes nothing, and says so in node_full.
   CREATE OR REPLACE PROCEDURE write_as_user(
       replaced text[], branches text[], paths text[], jsons text[], notice text, now_ms bigint,
-      token_hash text, receipt_slot integer, receipt_id text, INOUT token_known boolean DEFAULT NULL)
+      token_hash text, receipt_slot integer, receipt_id text, largest_node bigint,
+      INOUT token_known boolean DEFAULT NULL, INOUT node_full boolean DEFAULT NULL)
   LANGUAGE plpgsql AS $$
-  DECLARE server_time bigint;
+  DECLARE server_time bigint; account_id text; top text; removed bigint := 0; added bigint; bytes_now bigint;
   BEGIN
     UPDATE accounts SET stamp = greatest(stamp + 1, now_ms)
-      WHERE id = (SELECT account FROM tokens WHERE hash = token_hash) RETURNING stamp INTO server_time;
+      WHERE id = (SELECT account FROM tokens WHERE hash = token_hash) RETURNING stamp, id INTO server_time, account_id;
     -- Asked again with the lock held, since a deletion of the account's data may have retired the token.
     token_known := FOUND AND EXISTS (SELECT FROM tokens WHERE hash = token_hash);
+    node_full := false;
     IF NOT token_known THEN RETURN; END IF;
     INSERT INTO receipts VALUES (token_hash, receipt_slot, receipt_id)
       ON CONFLICT (token, slot) DO UPDATE SET write_id = receipt_id WHERE receipts.write_id <> receipt_id;
-    IF FOUND THEN PERFORM apply_change(replaced, branches, paths, jsons, server_time); END IF;
+    IF FOUND THEN
+      FOREACH top IN ARRAY replaced LOOP
+        removed := removed + (SELECT coalesce(sum(octet_length(path) + octet_length(json)), 0) FROM leaves
+          WHERE path >= top AND path < top || '0' AND (path = top OR path > top || '/'));
+      END LOOP;
+      removed := removed + (SELECT coalesce(sum(octet_length(path) + octet_length(json)), 0) FROM leaves
+        WHERE path = ANY (branches));
+      added := (SELECT coalesce(sum(octet_length(p) + octet_length(coalesce(nullif(j, ''), server_time::text))), 0)
+        FROM unnest(paths, jsons) AS t (p, j));
+      UPDATE accounts SET bytes = bytes - removed + added WHERE id = account_id RETURNING bytes INTO bytes_now;
+      -- A node above its bound may still shrink.
+      node_full := added > removed AND bytes_now > largest_node;
+      IF node_full THEN ROLLBACK; RETURN; END IF;
+      PERFORM apply_change(replaced, branches, paths, jsons, server_time);
+    END IF;
     COMMIT;
     PERFORM pg_notify('resonel_changes', notice);
   END $$;
@@ -88,7 +115,7 @@ constexpr const char* kSchema = R"(
     DELETE FROM accounts WHERE id IN (SELECT id FROM merged WHERE into_account = user_id);
     INSERT INTO retired_tokens SELECT hash, account FROM tokens WHERE account = user_id ON CONFLICT DO NOTHING;
     DELETE FROM tokens WHERE account = user_id;
-    UPDATE accounts SET email = '', name = '' WHERE id = user_id;
+    UPDATE accounts SET email = '', name = '', bytes = 0 WHERE id = user_id;
     PERFORM apply_change(nodes, '{}', '{}', '{}', 0);
     PERFORM pg_notify('resonel_changes', array_to_string(nodes, E'\n'));
   END $$;
@@ -182,10 +209,14 @@ std::vector<Leaf> PostgresStore::Read(const std::string& path, size_t most_bytes
   return leaves;
 }
 
-bool PostgresStore::Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms) {
+bool PostgresStore::Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms,
+                          size_t largest_node) {
   std::vector<std::string> parameters = ParametersOf(change, now_ms);
-  parameters.insert(parameters.end(), {receipt.token_hash, std::to_string(receipt.slot), receipt.write_id});
-  return Run("CALL write_as_user($1, $2, $3, $4, $5, $6, $7, $8, $9)", parameters).at(0).at(0) == "t";
+  parameters.insert(parameters.end(), {receipt.token_hash, std::to_string(receipt.slot), receipt.write_id,
+                                       std::to_string(largest_node)});
+  const auto rows = Run("CALL write_as_user($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)", parameters);
+  if (rows.at(0).at(1) == "t") throw NodeTooLarge(largest_node);
+  return rows.at(0).at(0) == "t";
 }
 
 bool PostgresStore::HasReceipt(const Receipt& receipt) {

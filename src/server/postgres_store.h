@@ -23,7 +23,7 @@ class PostgresStore final : public Store {
   void DeleteData(const std::string& user_id) override;
   bool Retired(const std::string& token_hash) override;
   std::vector<Leaf> Read(const std::string& path, size_t most_bytes) override;
-  bool Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms) override;
+  bool Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms, size_t largest_node) override;
   bool HasReceipt(const Receipt& receipt) override;
   void Publish(const TreeChange& change, int64_t now_ms) override;
   void Watch(ChangeListener listener) override;

@@ -115,7 +115,8 @@ class ServiceContract : public testing::TestWithParam<std::string> {
     const auto trust = [](const platform::Credential& credential) {
       return Identity{"issuer", credential.id_token, credential.id_token + "@example.org"};
     };
-    service.emplace(store, BackendService::Surroundings{.now = [this] { return now; }, .verify = trust});
+    service.emplace(store, BackendService::Surroundings{
+                               .now = [this] { return now; }, .verify = trust, .limits = limits});
     device.emplace(*service).SignIn("ada");
   }
 
@@ -135,6 +136,7 @@ class ServiceContract : public testing::TestWithParam<std::string> {
   TemporaryFolder folder;
   std::optional<PrivatePostgres> postgres;
   UtcTime now = kTestStart;
+  Limits limits;
   std::shared_ptr<Store> store;
   std::optional<BackendService> service;
   std::optional<Device> device;
@@ -336,6 +338,50 @@ TEST_P(ServiceContract, RequestsAreBounded) {
   EXPECT_EQ(device->Try("listen", "messages", -1), nullptr);
 }
 
+TEST_P(ServiceContract, AnAccountHoldsAndSendsNoMoreThanItsLimits) {
+  limits = {.largest_value = 100, .largest_write = 1300, .largest_node = 3200};
+  Restart();
+  const auto text = [](size_t bytes) { return std::string(bytes - 2, 'x'); };  // with its quotes
+  EXPECT_EQ(device->Write(Json::Object{{"v", text(101)}}), kInvalid);
+  EXPECT_EQ(device->Write(Json::Object{{"v", Json::Array(11, text(100))}}), kInvalid)
+      << "the write is too large";
+  EXPECT_EQ(device->Read(), nullptr);
+
+  // Each of these adds 9 * 139 bytes to the node: paths of 39 bytes, values of 100.
+  const auto nine = [&](int key) {
+    Json values;
+    for (int i = 0; i < 9; ++i) values.Set(std::to_string(i), text(100));
+    return device->Write(Json::Object{{std::to_string(key), values}});
+  };
+  for (int key = 10; key < 12; ++key) ASSERT_EQ(nine(key), nullptr);
+  EXPECT_EQ(nine(12), kInvalid);
+  EXPECT_EQ(device->Read().AsObject().size(), 2) << "a refused write changes nothing";
+  // As it was before the bytes were counted, which they are again on opening.
+  device.reset();
+  service.reset();
+  store.reset();
+  if (postgres) {
+    PostgresConnection(postgres->address()).RunScript("ALTER TABLE accounts DROP COLUMN bytes");
+  } else {
+    platform::Sqlite(folder.path() / "store.sqlite", "").Run("ALTER TABLE accounts DROP COLUMN bytes");
+  }
+  Restart();
+  EXPECT_EQ(nine(12), kInvalid);
+  EXPECT_EQ(nine(10), nullptr) << "the same again takes no more room";
+  EXPECT_EQ(device->Write(Json::Object{{"10/0", nullptr}}), nullptr);
+  EXPECT_EQ(device->Write(Json::Object{{"11", nullptr}}), nullptr);
+  EXPECT_EQ(nine(12), nullptr);
+  EXPECT_EQ(device->Write(Json::Object{{"10", 1}, {"12", 2}}), nullptr);
+  EXPECT_EQ(nine(13), nullptr);
+  EXPECT_EQ(nine(14), nullptr);
+  EXPECT_EQ(nine(15), kInvalid);
+
+  Device other(*service);
+  other.SignIn("grace");
+  EXPECT_EQ(other.Write(Json::Object{{"", Json::Object{{"a", text(100)}, {"b", text(100)}}}}), nullptr)
+      << "the limit is each account's own";
+}
+
 TEST_P(ServiceContract, AListenerHearsOfChangesAtAboveAndBelowItsNode) {
   Device tablet(*service);
   tablet.SignIn("ada");
@@ -372,6 +418,24 @@ TEST_P(ServiceContract, ContentIsSeededOnceAndReplacedAllOrNothing) {
   EXPECT_EQ(service->Read("aphorism"), nullptr);
   EXPECT_EQ(service->Read("messages"), Json::Parse(R"(["Hi"])"));
   EXPECT_EQ(device->Ask(Json::Object{{"op", "config"}})["result"], Json::Parse(R"({"k": "v"})"));
+}
+
+TEST(SqliteStore, TakesOverAStoreOfTheEarlierLayout) {
+  const TemporaryFolder folder;
+  const auto file = folder.path() / "store.sqlite";
+  platform::Sqlite(file, R"(
+      CREATE TABLE leaves (path TEXT PRIMARY KEY, json TEXT NOT NULL) WITHOUT ROWID;
+      INSERT INTO leaves VALUES ('seeded', 'true'), ('users/u/M', '60'), ('users/u/V', '"calm"');)");
+  for (int opening = 0; opening < 2; ++opening) {
+    BackendService service(std::make_shared<SqliteStore>(file), {.now = [] { return kTestStart; }});
+    EXPECT_EQ(service.Read("users/u"), Json::Parse(R"({"M": 60, "V": "calm"})"));
+    EXPECT_EQ(service.Read("aphorism"), nullptr) << "a store is seeded once";
+  }
+  int old_tables = 0;
+  platform::Sqlite(file, "").Run(
+      "SELECT count(*) FROM sqlite_master WHERE name = 'leaves' AND sql LIKE '%WITHOUT ROWID%'", {},
+      [&](const platform::Sqlite::Row& row) { old_tables = row.Integer(0); });
+  EXPECT_EQ(old_tables, 0);
 }
 
 }  // namespace
