@@ -98,13 +98,35 @@ void IdTokenVerifier::CheckClaims(const Json& claims) const {
   Require(!TextOf(claims, "sub").empty(), "The ID token names nobody.");
 }
 
+// One request at a time fetches the keys, outside the lock, and one that failed holds back the next for a
+// while. Meanwhile the others go on with the keys there are: a silent issuer holds up only the one.
 Json IdTokenVerifier::KeyFor(const Json& key_id) {
-  const std::lock_guard lock(mutex_);
-  if (time_.Steady() - fetched_at_ > kKeyLifetime) keys_.clear();
-  if (!Find(key_id) && (!tried_at_ || time_.Steady() - *tried_at_ >= kLeastBetweenFetches)) FetchKeys();
-
-  if (keys_.empty()) throw BackendError(BackendErrorCode::Unavailable, "The issuer's keys cannot be had.");
+  std::unique_lock lock(mutex_);
+  const bool stale = time_.Steady() - fetched_at_ > kKeyLifetime;
   const Json* key = Find(key_id);
+  const bool may_fetch = !fetching_ && (!tried_at_ || time_.Steady() - *tried_at_ >= kLeastBetweenFetches);
+  if ((!key || stale) && may_fetch) {
+    fetching_ = true;
+    lock.unlock();
+    std::optional<Json::Array> fetched = FetchKeys();
+    lock.lock();
+    fetching_ = false;
+    tried_at_ = time_.Steady();
+    if (fetched) {
+      keys_ = std::move(*fetched);
+      fetched_at_ = *tried_at_;
+    } else if (stale) {
+      keys_.clear();
+    }
+    key = Find(key_id);
+  } else if (stale && !fetching_) {
+    keys_.clear();
+    key = nullptr;
+  }
+
+  if (keys_.empty() || (!key && fetching_)) {
+    throw BackendError(BackendErrorCode::Unavailable, "The issuer's keys cannot be had.");
+  }
   Require(key != nullptr, "The ID token is signed with an unknown key.");
   return *key;
 }
@@ -116,18 +138,18 @@ const Json* IdTokenVerifier::Find(const Json& key_id) const {
   return found == keys_.end() ? nullptr : &*found;
 }
 
-void IdTokenVerifier::FetchKeys() {
+std::optional<Json::Array> IdTokenVerifier::FetchKeys() const {
   using platform::IssuerEndpoints;
   try {
-    const auto endpoints =
-        IssuerEndpoints::From(platform::Fetch(IssuerEndpoints::RequestFor(issuer_)), issuer_);
-    keys_ = Json::Parse(platform::Fetch({.url = endpoints.keys, .timeout = kFetchTimeout}).body)["keys"]
-                .AsArray();
-    fetched_at_ = time_.Steady();
+    platform::HttpRequest discovery = IssuerEndpoints::RequestFor(issuer_);
+    discovery.timeout = kFetchTimeout;
+    const auto endpoints = IssuerEndpoints::From(platform::Fetch(discovery), issuer_);
+    return Json::Parse(platform::Fetch({.url = endpoints.keys, .timeout = kFetchTimeout}).body)["keys"]
+        .AsArray();
   } catch (const std::runtime_error& error) {
     Log::Warning("Backend: cannot fetch the keys of [{}]: [{}]", issuer_, error.what());
+    return std::nullopt;
   }
-  tried_at_ = time_.Steady();
 }
 
 }  // namespace resonel::backend

@@ -10,7 +10,7 @@
 namespace resonel::backend {
 
 // Checks OpenID Connect ID tokens of one issuer, made out to one client and signed with RS256. Any thread may
-// call it; a call may wait for the issuer's keys.
+// call it; a call may wait for the issuer's keys, but never for another call that does.
 class IdTokenVerifier {
  public:
   // Without a client id it accepts nothing.
@@ -25,7 +25,8 @@ class IdTokenVerifier {
   // The issuer's key of this id, as a JSON Web Key.
   platform::Json KeyFor(const platform::Json& key_id);
   const platform::Json* Find(const platform::Json& key_id) const;
-  void FetchKeys();
+  // Null when they cannot be had.
+  std::optional<platform::Json::Array> FetchKeys() const;
 
   const std::string issuer_;
   const std::string client_id_;
@@ -35,6 +36,7 @@ class IdTokenVerifier {
   platform::Json::Array keys_;
   std::chrono::nanoseconds fetched_at_{};
   std::optional<std::chrono::nanoseconds> tried_at_;
+  bool fetching_ = false;
 };
 
 }  // namespace resonel::backend

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "platform/backend/backend_error.h"
 #include "platform/crypto/encoding.h"
 #include "platform/sign_in/local_sign_in.h"
@@ -92,6 +94,31 @@ TEST_F(IdTokenVerifierTest, FollowsAChangeOfKeysWithoutHammeringTheIssuer) {
   issuer.key = SigningKey("weak", 1024);
   time.Advance(10s);
   EXPECT_THAT(Verdict(issuer.key.Sign(good)), HasSubstr("signature"));
+}
+
+TEST_F(IdTokenVerifierTest, AnIssuerThatIsSlowToAnswerHoldsUpOnlyTheCallThatAsked) {
+  std::promise<void> asked, released;
+  LoopbackHttp slow_issuer([&, release = released.get_future().share()](const LoopbackHttp::Request&) {
+    asked.set_value();
+    release.wait();
+    return LoopbackHttp::Reply{.status = 503};
+  });
+  IdTokenVerifier slow(slow_issuer.url(), "app", time);
+  const auto verdict = [&](const std::string& key_id) {
+    try {
+      slow.Verify(Credential::Google(SigningKey(key_id).Sign(good)));
+      return std::string("accepted");
+    } catch (const platform::BackendError& refusal) {
+      return std::string(refusal.what());
+    }
+  };
+  std::future<std::string> first = std::async(std::launch::async, verdict, "first");
+  asked.get_future().wait();
+  EXPECT_THAT(verdict("second"), HasSubstr("cannot be had"));
+  released.set_value();
+  EXPECT_THAT(first.get(), HasSubstr("cannot be had"));
+  EXPECT_THAT(verdict("third"), HasSubstr("cannot be had"));
+  EXPECT_EQ(slow_issuer.Requests().size(), 1) << "a failure holds back the next fetch";
 }
 
 }  // namespace
