@@ -375,6 +375,9 @@ TEST_P(ServiceContract, AnAccountHoldsAndSendsNoMoreThanItsLimits) {
   EXPECT_EQ(nine(13), nullptr);
   EXPECT_EQ(nine(14), nullptr);
   EXPECT_EQ(nine(15), kInvalid);
+  device->Ask(Json::Object{{"op", "delete_data"}});
+  device->SignIn("ada");
+  for (int key = 10; key < 12; ++key) EXPECT_EQ(nine(key), nullptr) << "deleted data takes no room";
 
   Device other(*service);
   other.SignIn("grace");
