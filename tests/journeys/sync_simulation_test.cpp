@@ -247,6 +247,9 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     }
     seen_in_cloud_ = now;
     EXPECT_LE(TotalIn(cloud), played_) << "the cloud counts a minute twice" << story_;
+    const std::vector<int> log = OnboardingIn(cloud);
+    EXPECT_GE(log.size(), onboarding_in_cloud_) << "the onboarding log got shorter" << story_;
+    onboarding_in_cloud_ = log.size();
   }
 
   // What a device held when its run ended; a kill may not lose it.
@@ -271,11 +274,13 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     const Held now = HeldNow();
     EXPECT_EQ(now.history, left.history) << "history lost at the restart" << story_;
     EXPECT_EQ(now.total, left.total) << "total lost at the restart" << story_;
+    EXPECT_TRUE(std::ranges::includes(now.steps, left.steps)) << "onboarding lost at the restart" << story_;
   }
 
   std::map<Gadget, Held> held_;
   std::mt19937 random_{static_cast<unsigned>(GetParam())};
   Lengths seen_in_cloud_;
+  size_t onboarding_in_cloud_ = 0;
   size_t sign_ins_started_ = 0;  // in this run
   int affirmations_written_ = 0;
 };
