@@ -112,6 +112,8 @@ Task<CloudManager::MaybeUser> CloudManager::RunInitialization(bool firstSignIn, 
   }
   Log::Info("CloudManager/Initialize the backend is ready");
   _auth = &Service<platform::Auth>();
+  _auth->data_deleted.Remove(*this, &CloudManager::OnDataDeletedElsewhere);
+  _auth->data_deleted.Add(*this, &CloudManager::OnDataDeletedElsewhere);
   if (bootstrap && !bootstrap.Completed()) ReportBootstrapFailure(bootstrap);
   LogUser(CurrentUser());
   LoadAphorismAsync(Offline());
@@ -183,7 +185,7 @@ Task<> CloudManager::InitializeSignedIn(bool firstSignIn, bool wasAnonymous) {
   if (CurrentUser()) SetListening(true);
   InitializeMessaginig();
   OnInitializeCloud.Raise(IsInitialized);
-  CheckSyncFlags();
+  if (!deleting_) CheckSyncFlags();
   if (const MaybeUser user = CurrentUser()) CorrectSigningType(LiveRecord().playerStats, *user);
 }
 

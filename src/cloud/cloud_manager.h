@@ -274,6 +274,8 @@ class CloudManager : public Component {
 
   // Deletion
   Task<> DeleteCloudData();
+  void OnDataDeletedElsewhere();
+  Routine ForgetDeletedData();
   void DeleteDeviceData();
   void FailDeletion();
 

@@ -1,10 +1,13 @@
 #include "cloud/cloud_manager.h"
 #include "cloud/delivery_ledger.h"
 #include "cloud/sync_manager.h"
+#include "core/helpers/global_enums.h"
 #include "core/helpers/waits.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "platform/analytics/analytics_client.h"
+#include "platform/backend/auth.h"
 #include "platform/notifications/notifications.h"
 #include "platform/system/device.h"
 #include "screens/navigation/screen_manager.h"
@@ -26,6 +29,13 @@ Task<> WithinLimit(const Trackable& owner, Task<> step) {
       owner, kStepInterval, [step] { return step.Finished(); }, kStepWaits);
   if (!co_await wait) throw std::runtime_error("The backend did not answer in time.");
   step.Result();
+}
+
+// In a scene that stays.
+bool CanOpenDialog() {
+  const Ref<ScreenManager> screens = ScreenManager::Instance;
+  return PanelModalPopup::Instance && !(screens && screens->Switching()) &&
+         Engine::Current().scenes().active_name() != EnumName(GlobalEnums::eScreenType::SceneSplashscreen);
 }
 
 }  // namespace
@@ -52,22 +62,15 @@ Task<bool> CloudManager::DeleteUserData() {
   co_return false;
 }
 
-// The update is awaited like the removals: were it merely waited for a while, the logout could drop it.
+// The backend takes the whole node, and those of the anonymous accounts merged into this one, and keeps of
+// the account only what it needs to exist. The other devices of the account learn of it at their next
+// request.
 Task<> CloudManager::DeleteCloudData() {
-  Json reset =
-      Json::Object{{"/ps/UST/", 0}, {"/name/", ""}, {"/ps/M/", 0}, {"/ps/TS/", platform::ServerTimestamp()}};
-  StampRoot(reset);
-  std::vector<Task<>> writes;
-  for (const char* node : {"hi", "me", "ps/OH"}) writes.push_back(_userReference.Child(node).Remove());
-  writes.push_back(_userReference.Update(reset));
-
-  std::string refusal;
-  for (const Task<>& write : writes) {
-    const TaskEnd end = write.Settled();
-    co_await end;
-    if (!write.Completed()) refusal = write.Cancelled() ? "A write was cancelled." : write.ErrorMessage();
-  }
-  if (!refusal.empty()) throw std::runtime_error(refusal);
+  const Task<> deletion = Service<platform::Auth>().DeleteData();
+  const TaskEnd end = deletion.Settled();
+  co_await end;
+  if (deletion.Cancelled()) throw std::runtime_error("The deletion was cancelled.");
+  deletion.Result();
 }
 
 void CloudManager::DeleteDeviceData() {
@@ -79,6 +82,27 @@ void CloudManager::DeleteDeviceData() {
   Service<platform::AnalyticsClient>().ForgetUser();
   // Or the pause at quitting would write the settings back from memory.
   SyncManager::Stop();
+}
+
+// Another device has deleted the account's data. This one's copy goes too, or its next sync would bring it
+// back, and the player is told; the app then ends as after a deletion here.
+void CloudManager::OnDataDeletedElsewhere() {
+  if (std::exchange(deleting_, true)) return;
+  Log::Warning("CloudManager the account's data has been deleted on another device");
+  Run(ForgetDeletedData());
+}
+
+Routine CloudManager::ForgetDeletedData() {
+  co_await NextFrame{};  // out of the backend's answer
+  DeleteDeviceData();
+  Logout();
+  while (!CanOpenDialog()) co_await NextFrame{};
+  PanelModalPopup::Instance->FollowWithContinue(
+      "User data deleted.",
+      "Your data has been deleted on another device.\nApp will be terminated.\nYou can start the app again "
+      "as "
+      "first time user.",
+      [] { ScreenManager::Instance->OnQuitAfterUserDeleteAccount(); });
 }
 
 // Some of the cloud's data may be gone although the player keeps it, so the next upload restores it all.

@@ -5,22 +5,6 @@ namespace {
 
 using platform::Json;
 
-// Takes removals, refuses every other write, and answers no read.
-class RemovalsOnly final : public platform::Database {
-  void EnablePersistence() override {}
-  void DisablePersistence() override {}
-  void Purge() override {}
-  void GoOffline() override {}
-  std::string NewKey() override { return "key"; }
-  Task<> Write(Json changes) override {
-    if (!changes.AsObject().begin()->second.IsNull()) throw std::runtime_error("refused");
-    co_return;
-  }
-  Task<platform::Snapshot> Read(const std::string&) override { co_return {}; }
-  void AddListener(ListenerId, std::function<void(const platform::ValueEvent&)>) override {}
-  void RemoveListener(const ListenerId&) override {}
-};
-
 class Deletion : public CloudTest {
  protected:
   Deletion() {
@@ -60,15 +44,7 @@ TEST_F(Deletion, WaitsForASlowServerAndNoPauseMeanwhileBringsAnythingBack) {
 
   EXPECT_TRUE(Await(deletion));
   EXPECT_FALSE(HasLocalFile());
-  EXPECT_EQ(app().Node(node + "/ps/M"), 0);
-  EXPECT_EQ(app().Node(node + "/me"), nullptr);
-}
-
-TEST_F(Deletion, FailsWhenOnlyItsUpdateIsRefused) {
-  Open().engine().Provide<platform::Database>(std::make_shared<RemovalsOnly>());
-  Start();
-  EXPECT_FALSE(Await(cloud().DeleteUserData()));
-  EXPECT_TRUE(HasLocalFile());
+  EXPECT_EQ(app().Node(node), nullptr);
 }
 
 TEST_F(Deletion, ARefusalIsAFailure) {

@@ -26,6 +26,7 @@ class BrokenAuth final : public Auth {
   }
   void SignOut() override {}
   Task<> DeleteAccount() override { co_return; }
+  Task<> DeleteData() override { co_return; }
 
  private:
   std::optional<User> nobody_;

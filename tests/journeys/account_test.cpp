@@ -3,6 +3,7 @@
 #include "platform/backend/auth.h"
 #include "platform/files/file_system.h"
 #include "platform/sign_in/google_sign_in.h"
+#include "platform/sqlite/sqlite.h"
 #include "support/cloud_test.h"
 
 namespace resonel {
@@ -55,6 +56,17 @@ class Account : public CloudTest {
     Follow("signUp");
     Press("SignInGoogle");
     Press("DialogOk");
+  }
+  void DeleteThroughTheDialogs() {
+    Follow("deleteAcc");
+    Press("DialogInput");
+    app().Type("delete permanently");
+    Press("DialogOk");
+    app().WaitUntil([&] { return app().Shows("User data deleted."); });
+    app().Background();
+    app().Foreground();
+    Press("DialogOk");
+    EXPECT_FALSE(app().running());
   }
   void AnnounceVersion(int version, const char* type) {
     app().SetRemoteConfig("app_version_google",
@@ -395,20 +407,8 @@ TEST_F(Account, WhatWasDeletedStaysDeleted) {
   auto& files = Service<platform::FileSystem>();
   files.KeepUnreadable(FolderOf(kPhone) / "playerdata.dat", kSecret);
 
-  Follow("deleteAcc");
-  Press("DialogInput");
-  app().Type("delete permanently");
-  Press("DialogOk");
-  app().WaitUntil([&] { return app().Shows("User data deleted."); });
-  app().Background();
-  app().Foreground();
-  Press("DialogOk");
-  EXPECT_FALSE(app().running());
-
-  const Json left = app().Node(node);
-  EXPECT_THAT((std::vector{left["hi"], left["me"], left["ps"]["OH"]}), Each(Json()));
-  EXPECT_THAT((std::vector{left["ps"]["M"], left["ps"]["UST"]}), Each(Json(0)));
-  EXPECT_EQ(left["email"], kEmail);
+  DeleteThroughTheDialogs();
+  EXPECT_EQ(app().Node(node), nullptr);
   EXPECT_EQ(app().StoredSettings().Dump(), "{}");
   EXPECT_TRUE(files.Exists(FolderOf(kPhone) / "playermsg.dat"));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(FolderOf(kPhone))) {
@@ -424,6 +424,57 @@ TEST_F(Account, WhatWasDeletedStaysDeleted) {
   SignInThroughThePanel();
   EXPECT_THAT(LocalHistory(), IsEmpty());
   EXPECT_EQ(record().playerStats.MeditationTimeTotal, 0);
+}
+
+TEST_F(Account, ADeletionTakesTheMergedAnonymousNodeAndNoOtherDeviceBringsItBack) {
+  constexpr char kSecret[] = "I am braver than I think";
+  Launch(kTablet);
+  SignInThroughThePanel();
+  Meditate(1200);
+  Relaunch(kPhone);
+  SignInAnonymously();
+  const std::string anonymous = UserNode();
+  Meditate(600);
+  cloud().UpdateMessagingToken("push-token-of-the-phone");
+  cloud().UpdateMessagingAfirmationText(kSecret);
+  app().Wait(1);
+  ASSERT_EQ(app().Node(anonymous + "/me/T"), "push-token-of-the-phone");
+  SignInThroughThePanel();
+  const std::string node = UserNode();
+  ASSERT_EQ(CloudHistory().size(), 2u);
+  DeleteThroughTheDialogs();
+  EXPECT_EQ(app().Node(anonymous), nullptr);
+  EXPECT_EQ(app().Node(node), nullptr);
+
+  Launch(kTablet);
+  app().WaitUntil([&] { return app().Shows("Your data has been deleted on another device."); });
+  EXPECT_EQ(app().Node(node), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(FolderOf(kTablet) / "playerdata.dat"));
+  Press("DialogOk");
+  EXPECT_FALSE(app().running());
+  EXPECT_EQ(app().Node(node), nullptr);
+  EXPECT_EQ(app().StoredSettings().Dump(), "{}");
+
+  // The backend keeps the account, and nothing that the player wrote or that names them.
+  Kill();
+  platform::Sqlite store(options.configuration.backend_folder / "store.sqlite", "");
+  std::vector<std::string> kept;
+  store.Run("SELECT path || ' ' || json FROM leaves WHERE path LIKE 'users/%'", {},
+            [&](const platform::Sqlite::Row& row) { kept.push_back(row.Text(0)); });
+  store.Run("SELECT id || ' ' || issuer || ' ' || email || name FROM accounts", {},
+            [&](const platform::Sqlite::Row& row) { kept.push_back(row.Text(0)); });
+  EXPECT_THAT(kept, ElementsAre(node.substr(node.find('/') + 1) + " local/google "));
+
+  for (const Gadget gadget : {kTablet, kPhone}) {
+    Launch(gadget);
+    EXPECT_EQ(new_cloud_user, true);
+    SignInThroughThePanel();
+    EXPECT_EQ(UserNode(), node);
+    EXPECT_THAT(LocalHistory(), IsEmpty());
+    EXPECT_THAT(CloudHistory(), IsEmpty());
+    EXPECT_EQ(record().playerStats.MeditationTimeTotal, 0);
+    EXPECT_NE(record().messaging.Value, kSecret);
+  }
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ void ScriptedNetwork::Send(std::string text) {
   const bool is_write = request["op"] == "write";
   if (is_write) last_write_ = std::chrono::steady_clock::now();
 
-  if (is_write ? Refuses(request) : refusing_ && request["op"] == "delete_account") {
+  const bool is_deletion = request["op"] == "delete_account" || request["op"] == "delete_data";
+  if (is_write ? Refuses(request) : refusing_ && is_deletion) {
     // What nobody may ask for takes its place, so the refusal is the backend's own, and comes in its turn.
     const Json forbidden =
         Json::Object{{"id", request["id"]}, {"op", "read"}, {"token", request["token"]}, {"path", "users"}};

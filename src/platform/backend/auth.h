@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/async/event.h"
 #include "engine/async/task.h"
 
 namespace resonel::platform {
@@ -50,6 +51,13 @@ class Auth {
   virtual void SignOut() = 0;
   // Deletes the signed-in account with its node, then signs out.
   virtual Task<> DeleteAccount() = 0;
+  // Deletes the signed-in account's node and those of the anonymous accounts that it has replaced, then signs
+  // out. The account stays, and every device that is still signed in to it hears data_deleted.
+  virtual Task<> DeleteData() = 0;
+
+  // The backend says that the signed-in account's data has been deleted since this device signed in. The user
+  // stays signed in for this run, and the next start is signed out.
+  Event<> data_deleted;
 };
 
 }  // namespace resonel::platform

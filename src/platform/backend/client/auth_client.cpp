@@ -14,6 +14,7 @@ constexpr std::string_view kSignInName = "sign_in";
 
 AuthClient::AuthClient(Channel& channel, DeviceStorage& storage) : channel_(channel), storage_(storage) {
   channel_.token_refused.Add(*this, &AuthClient::OnTokenRefused);
+  channel_.token_retired.Add(*this, &AuthClient::OnTokenRetired);
   if (const Json remembered = storage_.Kept(kSignInName); !remembered.IsNull()) {
     LogFailure([&] { Adopt(remembered); });
   }
@@ -33,8 +34,11 @@ Task<User> AuthClient::SignInAnonymously() {
   return already.task();
 }
 
+// The anonymous account's record goes into the new one, so the backend learns which account that was.
 Task<User> AuthClient::SignIn(Credential credential) {
-  return RequestSignIn(Json::Object{{"op", "sign_in"}, {"credential", ToJson(credential)}});
+  Json request = Json::Object{{"op", "sign_in"}, {"credential", ToJson(credential)}};
+  if (user_ && user_->anonymous) request.Set("token", token_);
+  return RequestSignIn(std::move(request));
 }
 
 void AuthClient::SignOut() {
@@ -48,6 +52,12 @@ void AuthClient::SignOut() {
 
 Task<> AuthClient::DeleteAccount() {
   return channel_.AskFor<void>(Request("delete_account"), [this, token = token_](const Json&) {
+    if (token == token_) SignOut();
+  });
+}
+
+Task<> AuthClient::DeleteData() {
+  return channel_.AskFor<void>(Request("delete_data"), [this, token = token_](const Json&) {
     if (token == token_) SignOut();
   });
 }
@@ -70,9 +80,21 @@ void AuthClient::Adopt(const Json& sign_in) {
 
 // The account is gone. The app's flows count on their user, who therefore stays until the next start.
 void AuthClient::OnTokenRefused(const std::string& token) {
-  if (!user_ || token != token_ || storage_.Kept(kSignInName).IsNull()) return;
+  if (!ForgetSignIn(token)) return;
   Log::Warning("Auth: the backend no longer knows user [{}]; the next start is signed out", user_->id);
+}
+
+void AuthClient::OnTokenRetired(const std::string& token) {
+  if (!ForgetSignIn(token)) return;
+  Log::Warning("Auth: the data of user [{}] has been deleted; the next start is signed out", user_->id);
+  data_deleted.Raise();
+}
+
+// True the first time only.
+bool AuthClient::ForgetSignIn(const std::string& token) {
+  if (!user_ || token != token_ || storage_.Kept(kSignInName).IsNull()) return false;
   storage_.Keep(kSignInName, nullptr);
+  return true;
 }
 
 }  // namespace resonel::platform

@@ -25,11 +25,14 @@ class AuthClient final : public Auth, public Trackable {
   Task<User> SignIn(Credential credential) override;
   void SignOut() override;
   Task<> DeleteAccount() override;
+  Task<> DeleteData() override;
 
  private:
   Task<User> RequestSignIn(Json request);
   void Adopt(const Json& sign_in);
   void OnTokenRefused(const std::string& token);
+  void OnTokenRetired(const std::string& token);
+  bool ForgetSignIn(const std::string& token);
 
   Channel& channel_;
   DeviceStorage& storage_;

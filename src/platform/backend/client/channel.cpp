@@ -140,8 +140,13 @@ void Channel::SendMore() {
 }
 
 void Channel::Settle(const Pending& pending, const Answer& answer) {
-  if (answer.error && answer.error->code == BackendErrorCode::Unauthenticated) {
+  // A sign-in's refusal is of its credential, not of the token of the anonymous account it would replace.
+  if (answer.error && answer.error->code == BackendErrorCode::Unauthenticated &&
+      pending.request["op"] != "sign_in") {
     token_refused.Raise(TextOf(pending.request, "token"));
+  }
+  if (answer.error && answer.error->code == BackendErrorCode::DataDeleted) {
+    token_retired.Raise(TextOf(pending.request, "token"));
   }
   if (pending.write) {
     answer.error ? pending.write->Fail(std::make_exception_ptr(*answer.error)) : pending.write->Complete();

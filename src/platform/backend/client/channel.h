@@ -33,6 +33,8 @@ class Channel final : public Transport::Receiver {
   Event<const Json&> event_received;
   // The service does not know this sign-in token.
   Event<const std::string&> token_refused;
+  // The data of this sign-in token's account has been deleted since it was given.
+  Event<const std::string&> token_retired;
 
   bool connected() const { return connected_; }
   bool Reachable() const { return transport_->Reachable(); }
