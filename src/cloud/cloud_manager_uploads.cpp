@@ -57,7 +57,7 @@ Task<UpdateOutcome> WithinBound(const Trackable& owner, Task<> write, bool proba
 // Written whole, the onboarding log would lose the rows that reached the cloud on their own while this
 // device's copy lacks them. So each row goes to its own path as well, and the log never gets shorter.
 void SpreadOnboardingLog(Json& update) {
-  if (!update["ps"].IsObject() || !update["ps"].Find("OH")) return;
+  if (!update["ps"].IsObject()) return;
   const Json stats = update["ps"];
   update.AsObject().Erase("ps");
   for (const auto& [key, value] : stats.AsObject()) {
