@@ -43,7 +43,11 @@ TEST_F(HostedBackend, ASessionOnOneComputerAppearsInTheChartOfAnother) {
   app->Tap("Play");
   app->WaitUntil([] { return Stats().MeditationTimeTotal > 60; }, /*limit_seconds=*/90);
   app->Quit();
-  const platform::Json seconds = app->RecordJson()["ps"]["M"];
+  // The record's length may run a moment ahead of the total, and the total of a merge is never below it.
+  const platform::Json first_record = app->RecordJson();
+  int64_t seconds = first_record["ps"]["M"].AsInt();
+  for (const auto& [key, record] : first_record["hi"]["HR"].AsObject())
+    seconds = std::max(seconds, record["L"].AsInt());
   EXPECT_THAT(app->TakeErrors(), testing::IsEmpty());
 
   SignInOnANewComputer(second);
