@@ -113,9 +113,11 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   int played_ = 0;
   // Extended by one device that had not seen the other's extension.
   std::set<std::string> contested_;
-  // The text committed last, by the clock.
+  // The texts committed; the last one, by the clock.
+  std::set<std::string> affirmations_{""};
   std::string affirmation_;
-  // The steps of the onboarding logged after a session.
+  // The steps of the onboarding logged after a session with the account. (Where the player was anonymous,
+  // the account keeps its own log.)
   std::set<int> onboarding_;
   std::string story_;
   int devices_ = 2;
@@ -137,6 +139,8 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       for (const int state : onboarding_)
         EXPECT_TRUE(std::ranges::count(log, state)) << "lost step " << state;
     }
+    EXPECT_EQ(AffirmationIn(local), AffirmationIn(cloud));
+    EXPECT_TRUE(affirmations_.contains(AffirmationIn(cloud))) << AffirmationIn(cloud);
   }
 
  private:
@@ -189,10 +193,11 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     Note(fmt::format("session {}", seconds));
     played_ += seconds;
     NoteSaved(Meditate(seconds));
-    if (player::AddTimedStep(eOnboardingState::PlayFinish, seconds))
-      onboarding_.insert(static_cast<int>(eOnboardingState::PlayFinish));
-    if (player::AddClosingStep(eOnboardingState::SceneFinishShow))
-      onboarding_.insert(static_cast<int>(eOnboardingState::SceneFinishShow));
+    for (const eOnboardingState step : kSessionSteps) {
+      const bool logged = step == eOnboardingState::PlayFinish ? player::AddTimedStep(step, seconds)
+                                                               : player::AddClosingStep(step);
+      if (logged && HasAccount()) onboarding_.insert(static_cast<int>(step));
+    }
   }
 
   void ExtendLatestSession() {
@@ -224,6 +229,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     app().Type(text);
     ASSERT_EQ(record().messaging.Value, text) << story_;
     affirmation_ = text;
+    affirmations_.insert(text);
   }
 
   void NoteSaved(const std::string& key) {
@@ -274,6 +280,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     const Held now = HeldNow();
     EXPECT_EQ(now.history, left.history) << "history lost at the restart" << story_;
     EXPECT_EQ(now.total, left.total) << "total lost at the restart" << story_;
+    EXPECT_EQ(now.affirmation, left.affirmation) << "affirmation lost at the restart" << story_;
     EXPECT_TRUE(std::ranges::includes(now.steps, left.steps)) << "onboarding lost at the restart" << story_;
   }
 
