@@ -317,6 +317,7 @@ class CloudManager : public Component {
   bool deleting_ = false;                      // nothing is uploaded or saved; stays set after a deletion
   std::optional<std::string> unsaved_record_;  // the bytes for the file that the disk has not taken yet
   bool record_refused_ = false;                // since the last save of the file that succeeded
+  RoutineHandle record_retry_, unsaved_notice_;
   int _lastTestRandomMinutesAdd = 1500;
 };
 

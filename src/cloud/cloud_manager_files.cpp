@@ -25,13 +25,12 @@ constexpr float kRetrySeconds = 5;
 
 constexpr char kUnsavedHeader[] = "Your data cannot be saved";
 constexpr char kNoRoom[] =
-    "There is no room left on this device.\nYour sessions are kept, and saved as soon as there is room "
-    "again. "
-    "Closing the app before then may lose them.";
+    "There is no room left on this device.\n"
+    "Your sessions are kept, and saved as soon as there is room again. Closing the app before then may lose "
+    "them.";
 constexpr char kRefused[] =
-    "The device does not let the app store it.\nYour sessions are kept, and saved as soon as it does. "
-    "Closing "
-    "the app before then may lose them.";
+    "The device does not let the app store it.\n"
+    "Your sessions are kept, and saved as soon as it does. Closing the app before then may lose them.";
 
 bool IsNoRoom(const std::error_code& code) {
   return code == std::errc::no_space_on_device || code == std::errc::file_too_large ||
@@ -99,8 +98,9 @@ void CloudManager::WriteRecordFile() {
   } catch (const std::system_error& error) {
     if (std::exchange(record_refused_, true)) return;
     Log::Error("CloudManager could not save {}: {}", kRecordFile, error.what());
-    Run(TellRecordUnsaved(IsNoRoom(error.code()) ? kNoRoom : kRefused));
-    Run(RetryRecordFile());
+    if (!unsaved_notice_.Running())
+      unsaved_notice_ = Run(TellRecordUnsaved(IsNoRoom(error.code()) ? kNoRoom : kRefused));
+    if (!record_retry_.Running()) record_retry_ = Run(RetryRecordFile());
     return;
   }
   unsaved_record_.reset();
