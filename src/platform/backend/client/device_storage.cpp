@@ -1,7 +1,7 @@
 #include "platform/backend/client/device_storage.h"
 
 #include "engine/base/log.h"
-#include "engine/scene/time.h"
+#include "engine/scene/engine.h"
 
 namespace resonel::platform {
 namespace {
@@ -155,7 +155,7 @@ void DeviceStorage::WriteUnwritten() {
 // Tried now and then, as opening costs more than a change.
 bool DeviceStorage::OpenForWriting() {
   constexpr double kSecondsBetweenTries = 5;
-  if (Time::Real() < next_opening_) return false;
+  if (!Engine::CurrentRun() || Time::Real() < next_opening_) return false;
   next_opening_ = Time::Real() + kSecondsBetweenTries;
   try {
     Sqlite writable(file_, kSchema);
