@@ -1,3 +1,4 @@
+#include "cloud/cloud_manager.h"
 #include "platform/backend/auth.h"
 #include "platform/backend/database.h"
 #include "screens/charts/graph_chart_meditation_log.h"
@@ -15,12 +16,17 @@ class HostedBackend : public WelcomeRoute {
   // A hosted backend means real time; this spares the test most of the waiting for fades and for the session.
   static constexpr float kHaste = 6;
 
-  void SignInOnANewComputer(const ServerProcess& server) {
+  // Without a folder, the computer is a new one.
+  void Open(const ServerProcess& server, const std::filesystem::path& folder = {}) {
     app.reset();
-    Configuration configuration{.backend_url = server.url(), .google_issuer = issuer.url()};
+    Configuration configuration{
+        .data_folder = folder, .backend_url = server.url(), .google_issuer = issuer.url()};
     configuration.app.google_client_id = ServerProcess::kClientId;
     app.emplace(DriverOptions{.configuration = configuration});
     Time::SetScale(kHaste);
+  }
+  void SignInOnANewComputer(const ServerProcess& server, const std::filesystem::path& folder = {}) {
+    Open(server, folder);
     WaitFor("Continue");
     SignInWithGoogle();
     WaitFor("Continue");
@@ -81,6 +87,37 @@ TEST_F(HostedBackend, OutagesAndRefusalsCanBeScriptedThereToo) {
   app->WaitUntil([&] { return refused.Finished(); });
   EXPECT_EQ(refused.ErrorMessage(), "Permission denied.");
   EXPECT_EQ(app->Cloud()["ps"]["M"], 60);
+}
+
+TEST_F(HostedBackend, ADeletionOnOneComputerClearsTheCopyOfAnotherAndNothingComesBack) {
+  const TemporaryFolder tablet;
+  SignInOnANewComputer(first, tablet.path());
+  CloudManager::Instance->InsertHistoryRecord(HistoryRecord(600, eHistoryType::Meditation));
+  app->Wait(1);
+  app->Quit();
+
+  SignInOnANewComputer(second);
+  ASSERT_EQ(app->Cloud()["hi"]["HR"].AsObject().size(), 1u);
+  app->Back();
+  WaitFor("Continue");
+  TurnToLastPage();
+  Follow("deleteAcc");
+  Press("DialogInput");
+  app->Type("delete permanently");
+  Press("DialogOk");
+  app->WaitUntil([&] { return app->Shows("User data deleted."); });
+  Press("DialogOk");
+  EXPECT_FALSE(app->running());
+
+  Open(first, tablet.path());
+  app->WaitUntil([&] { return app->Shows("Your data has been deleted on another device."); });
+  EXPECT_FALSE(std::filesystem::exists(tablet.path() / "playerdata.dat"));
+  Press("DialogOk");
+  EXPECT_FALSE(app->running());
+
+  SignInOnANewComputer(second);
+  EXPECT_EQ(app->Cloud()["hi"]["HR"], nullptr);
+  EXPECT_EQ(app->RecordJson()["ps"]["M"], 0);
 }
 
 }  // namespace
