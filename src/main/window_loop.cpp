@@ -90,7 +90,7 @@ void WindowLoop::FollowWindowState() {
 }
 
 void WindowLoop::EndWithoutDisplay() {
-  // What a close does; the pause hooks save the session, and nothing of it draws.
+  // What a close does: the pause hooks save the session. The loop does not come back, so nothing draws.
   engine_.Shutdown();
   Log::Error("The display has gone away; the app has saved what was played and ends.");
 }
