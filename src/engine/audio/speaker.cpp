@@ -126,6 +126,9 @@ void Speaker::KeepDevice(Mailbox& mailbox) {
     lock.unlock();
     device.reset();
     lock.lock();
+    // A sound server that restarts takes a moment, and meanwhile SDL might settle for a device behind its
+    // back.
+    wish_changed_.wait_for(lock, kRetryInterval, [this] { return wish_ == Wish::Close; });
   }
 }
 

@@ -71,6 +71,18 @@ TEST_F(SpeakerTest, WithoutADeviceItWarnsOnceAndClipsStillTakeTheirTime) {
   EXPECT_EQ(log.Count("no audio device"), 1);
 }
 
+TEST_F(SpeakerTest, ALostDeviceIsSaidAndOpenedAgain) {
+  // Writing to this file fails, and SDL takes the device for lost, as when its sound server ends.
+  capture = "/dev/full";
+  PlayToneThrough("disk");
+  ASSERT_TRUE(RunFramesUntil([&] { return log.Count("audio device is lost") > 0; }));
+  capture = folder.path() / "sound.raw";
+  setenv("SDL_DISKAUDIOFILE", capture.c_str(), /*overwrite=*/1);
+  ASSERT_TRUE(RunFramesUntil([&] { return log.Count("An audio device is open") > 0; }));
+  source.PlayOneShot(tone);
+  ASSERT_TRUE(CaptureEndsWith([](const SoundMeter& it) { return it.Rms() > -22; }));
+}
+
 TEST_F(SpeakerTest, ADeviceThatAppearsLaterIsHeardAndSaidOnce) {
   PlayToneThrough("none");
   ASSERT_TRUE(RunFramesUntil([&] { return log.Count("no audio device") > 0; }));
