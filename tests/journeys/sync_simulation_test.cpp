@@ -1,9 +1,10 @@
 // Two or three devices of one player, on the home scene, through random sessions, affirmations, sign-ins,
-// pauses, kills, outages, delays and refused writes. RESONEL_SYNC_SEEDS sets how many seeds run; the seed is
-// the number in the test's name.
+// deletions, pauses, kills, outages, delays and refused writes. RESONEL_SYNC_SEEDS sets how many seeds run;
+// the seed is the number in the test's name.
 //
 // What the player would count as lost is checked along the way and once every device has met the cloud again:
-// a saved session, a minute of the total, the affirmation they wrote last, and the steps of their onboarding.
+// a saved session, a minute of the total, the affirmation they wrote last, and the steps of their onboarding;
+// and what they deleted may not come back.
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +24,8 @@ using platform::Json;
 constexpr int kRuns = 10;
 constexpr int kMostStepsInARun = 12;
 constexpr const char* kDeviceNames[] = {"phone", "tablet", "laptop"};
+
+constexpr char kToldOfDeletion[] = "Your data has been deleted on another device.";
 
 // What the play scene logs at the end of a session.
 const std::set<eOnboardingState> kSessionSteps{eOnboardingState::PlayFinish,
@@ -74,6 +77,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   Gadget AnyDevice() { return static_cast<Gadget>(Below(devices_)); }
 
   void RoughRun(Gadget gadget) {
+    current_ = gadget;
     Open(gadget).SetAccount(kEmail);
     sign_ins_started_ = 0;
     Note(fmt::format("\n{}:", kDeviceNames[gadget]));
@@ -82,13 +86,25 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     ExpectHeldAsLeft(gadget);
     if (Chance(70)) app().Wait(Pick({0.5, 3.0}));  // or else the player is quicker than the first read
 
-    for (int steps = 1 + Below(kMostStepsInARun); steps > 0; --steps) {
+    for (int steps = 1 + Below(kMostStepsInARun); steps > 0 && !ToldOfDeletion(); --steps) {
       Step();
+      if (!app().running()) break;
       app().Wait(Pick({0.0, 0.02, 0.05, 0.1, 0.3, 1.5}));
       ExpectNothingLeftTheCloud();
     }
+    if (deleted_here_ || told_here_) {
+      deleted_here_ = told_here_ = false;
+      return;
+    }
+    if (HasAccount()) {
+      with_account_.insert(gadget);
+    } else {
+      with_account_.erase(gadget);
+    }
     if (GameState::Instance->PlayerData) held_[gadget] = HeldNow();
-    if (Chance(50)) {
+    if (!app().running()) {
+      Note("ended");
+    } else if (Chance(50)) {
       Note("quit");
       app().Quit();
     } else {
@@ -99,7 +115,14 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
 
   // Online, and signed in with the account, until every device has answered the cloud.
   void CalmRun(Gadget gadget) {
-    Launch(gadget);
+    current_ = gadget;
+    Open(gadget);
+    app().WaitUntil([this] { return new_cloud_user.has_value() || app().Shows(kToldOfDeletion); });
+    if (ToldOfDeletion()) {
+      told_here_ = false;
+      Open(gadget);
+    }
+    Start();
     if (!HasAccount()) SignInWithGoogle();
     EXPECT_TRUE(cloud().IsInitialized) << kDeviceNames[gadget];
     ExpectNothingLeftTheCloud();
@@ -109,18 +132,44 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   // ---- What the player has done
 
   Lengths saved_;
-  // Every second meditated, on any device; the total may not count more.
-  int played_ = 0;
+  // The seconds meditated into each record, on any device; no total may count more.
+  std::map<std::string, int> played_;
   // Extended by one device that had not seen the other's extension.
   std::set<std::string> contested_;
-  // The texts committed; the last one, by the clock.
+  // The texts committed; the last one, by the clock, unless a deletion has made that unsure.
   std::set<std::string> affirmations_{""};
   std::string affirmation_;
+  bool affirmation_known_ = true;
   // The steps of the onboarding logged after a session with the account. (Where the player was anonymous,
   // the account keeps its own log.)
   std::set<int> onboarding_;
   std::string story_;
   int devices_ = 2;
+
+  // Deleted by the player: no device and no node of the cloud may bring them back.
+  std::set<std::string> deleted_;
+  // Made on a device that had yet to learn of a deletion, which may take them along.
+  std::set<std::string> unsure_;
+  // Signed in with the account when their last run ended; of those, the ones yet to learn of a deletion.
+  std::set<Gadget> with_account_, unaware_;
+  Gadget current_ = kPhone;
+  bool deleted_here_ = false, told_here_ = false;  // in this run
+
+  int Played() const {
+    int seconds = 0;
+    for (const auto& [key, played] : played_) seconds += deleted_.contains(key) ? 0 : played;
+    return seconds;
+  }
+  Lengths Kept(const Json& record) const {
+    Lengths lengths = LengthsIn(record);
+    std::erase_if(lengths, [this](const auto& entry) { return unsure_.contains(entry.first); });
+    return lengths;
+  }
+  void ExpectNoneDeleted(const Json& record, std::string_view where) {
+    for (const auto& [key, length] : LengthsIn(record)) {
+      EXPECT_FALSE(deleted_.contains(key)) << key << ", deleted, is back in " << where << story_;
+    }
+  }
 
   int Below(int end) { return random_() % end; }
   bool Chance(int percent) { return Below(100) < percent; }
@@ -131,10 +180,11 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     const Json cloud = app().Cloud();
     for (const auto& [where, record] : {std::pair(device, &local), std::pair(std::string("cloud"), &cloud)}) {
       SCOPED_TRACE(where);
-      EXPECT_EQ(LengthsIn(*record), saved_);
+      EXPECT_EQ(Kept(*record), saved_);
+      ExpectNoneDeleted(*record, where);
       const int total = TotalIn(*record);
       EXPECT_GE(total, Seconds(saved_)) << "the total is below the history";
-      EXPECT_LE(total, played_) << "a session is counted twice";
+      EXPECT_LE(total, Played()) << "a session is counted twice";
       const std::vector<int> log = OnboardingIn(*record);
       for (const int state : onboarding_)
         EXPECT_TRUE(std::ranges::count(log, state)) << "lost step " << state;
@@ -161,7 +211,8 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     if (roll < 35) return ExtendLatestSession();
     if (roll < 47) return WriteAffirmation();
     if (roll < 65) return ChangeWeather();
-    if (roll < 85) return SignIn();
+    if (roll < 83) return SignIn();
+    if (roll < 85) return DeleteData();
     Note("pause");
     app().Background();
     app().Wait(Pick({1.0, 60.0}));
@@ -191,12 +242,14 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     if (!GameState::Instance->PlayerData) return;
     const int seconds = 20 + Below(600);
     Note(fmt::format("session {}", seconds));
-    played_ += seconds;
-    NoteSaved(Meditate(seconds));
+    const std::string key = Meditate(seconds);
+    played_[key] += seconds;
+    if (Unaware()) unsure_.insert(key);
+    NoteSaved(key);
     for (const eOnboardingState step : kSessionSteps) {
       const bool logged = step == eOnboardingState::PlayFinish ? player::AddTimedStep(step, seconds)
                                                                : player::AddClosingStep(step);
-      if (logged && HasAccount()) onboarding_.insert(static_cast<int>(step));
+      if (logged && HasAccount() && !Unaware()) onboarding_.insert(static_cast<int>(step));
     }
   }
 
@@ -209,8 +262,8 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     });
     const int seconds = 20 + Below(600);
     Note(fmt::format("extend {}", seconds));
-    if (latest.LenghtInSeconds < saved_[key]) contested_.insert(key);
-    played_ += seconds;
+    if (saved_.contains(key) && latest.LenghtInSeconds < saved_[key]) contested_.insert(key);
+    played_[key] += seconds;
     Extend(key, seconds);
     NoteSaved(key);
   }
@@ -229,30 +282,94 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     app().Type(text);
     ASSERT_EQ(record().messaging.Value, text) << story_;
     affirmation_ = text;
+    affirmation_known_ = !Unaware();
     affirmations_.insert(text);
   }
 
   void NoteSaved(const std::string& key) {
+    if (deleted_.contains(key) || unsure_.contains(key)) return;
     saved_[key] = std::max(saved_[key], record().history.HistoryRecords[key].LenghtInSeconds);
+  }
+
+  bool Unaware() const { return unaware_.contains(current_); }
+
+  // As the welcome scene's confirmation does, where there is a network for it. The app quits.
+  void DeleteData() {
+    if (!HasAccount() || !cloud().IsInitialized) return;
+    Note("delete");
+    app().SetNetwork(true);
+    app().SetRejecting(false);
+    std::set<std::string> doomed;
+    for (const Lengths& history : {CloudHistory(), LocalHistory()}) {
+      for (const auto& [key, length] : history) doomed.insert(key);
+    }
+    for (const Gadget other : with_account_) {
+      for (const auto& [key, length] : held_[other].history) doomed.insert(key);
+    }
+    const Task<bool> deletion = cloud().DeleteUserData();
+    app().WaitUntil([&] { return deletion.Finished(); }, 120);
+    app().WaitUntil([&] { return app().Reaches("DialogOk"); });
+    app().Wait(1);
+    app().Tap("DialogOk");
+    if (!deletion.Result()) {
+      Note("failed");
+      return;
+    }
+    app().WaitUntil([&] { return !app().running(); });
+    deleted_here_ = true;
+    for (const std::string& key : doomed) {
+      deleted_.insert(key);
+      saved_.erase(key);
+      contested_.erase(key);
+      unsure_.erase(key);
+    }
+    seen_in_cloud_.clear();
+    onboarding_in_cloud_ = 0;
+    onboarding_.clear();
+    affirmation_known_ = false;
+    held_.erase(current_);
+    with_account_.erase(current_);
+    unaware_ = with_account_;
+  }
+
+  // A device that learns of a deletion elsewhere clears its copy, says so, and quits.
+  bool ToldOfDeletion() {
+    if (!app().running() || !app().Shows(kToldOfDeletion)) return false;
+    Note("told");
+    unaware_.erase(current_);
+    with_account_.erase(current_);
+    held_.erase(current_);
+    told_here_ = true;
+    app().WaitUntil([this] { return app().Reaches("DialogOk"); });
+    app().Wait(1);
+    app().Tap("DialogOk");
+    app().WaitUntil([this] { return !app().running(); });
+    return true;
   }
 
   // The cloud of the account keeps every record at its length, and every step of the onboarding; no total
   // counts a minute twice.
   void ExpectNothingLeftTheCloud() {
-    if (GameState::Instance->PlayerData) {
-      EXPECT_LE(record().playerStats.MeditationTimeTotal, played_) << "counted twice" << story_;
+    if (!app().running()) return;
+    if (GameState::Instance->PlayerData && !Unaware()) {
+      EXPECT_LE(record().playerStats.MeditationTimeTotal, Played()) << "counted twice" << story_;
+      ExpectNoneDeleted(app().RecordJson(), "the device");
+    }
+    if (const Json users = app().Node("users"); users.IsObject()) {
+      for (const auto& [node, user] : users.AsObject()) ExpectNoneDeleted(user, node);
     }
     if (!HasAccount()) return;
     const Json cloud = app().Cloud();
     const Lengths now = LengthsIn(cloud);
     for (const auto& [key, length] : seen_in_cloud_) {
+      if (unsure_.contains(key)) continue;
       EXPECT_TRUE(now.contains(key)) << key << " has left the cloud" << story_;
       if (now.contains(key) && !contested_.contains(key)) {
         EXPECT_GE(now.at(key), length) << key << " got shorter" << story_;
       }
     }
     seen_in_cloud_ = now;
-    EXPECT_LE(TotalIn(cloud), played_) << "the cloud counts a minute twice" << story_;
+    EXPECT_LE(TotalIn(cloud), Played()) << "the cloud counts a minute twice" << story_;
     const std::vector<int> log = OnboardingIn(cloud);
     EXPECT_GE(log.size(), onboarding_in_cloud_) << "the onboarding log got shorter" << story_;
     onboarding_in_cloud_ = log.size();
@@ -278,6 +395,13 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     if (!held_.contains(gadget) || !GameState::Instance->PlayerData) return;
     const Held& left = held_[gadget];
     const Held now = HeldNow();
+    // It may have heard of a deletion elsewhere as it quit, too late to say so.
+    if (Unaware() && now.history.empty() && now.total == 0 && now.affirmation.empty() && now.steps.empty()) {
+      Note("cleared");
+      unaware_.erase(gadget);
+      with_account_.erase(gadget);
+      return;
+    }
     EXPECT_EQ(now.history, left.history) << "history lost at the restart" << story_;
     EXPECT_EQ(now.total, left.total) << "total lost at the restart" << story_;
     EXPECT_EQ(now.affirmation, left.affirmation) << "affirmation lost at the restart" << story_;
