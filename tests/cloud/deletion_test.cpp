@@ -3,8 +3,6 @@
 namespace resonel {
 namespace {
 
-using platform::Json;
-
 class Deletion : public CloudTest {
  protected:
   Deletion() {
