@@ -19,6 +19,7 @@ within_twenty_seconds() {
 
 logged() { grep -q "$1" "$log" 2>/dev/null; }
 has_display() { [ -s "$folder/display" ]; }
+has_ended() { ! kill -0 "$app" 2>/dev/null; }
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$folder/display" 2>/dev/null &
 server=$!
@@ -54,6 +55,7 @@ within_twenty_seconds logged "in the foreground" || fail "a restore did not brin
 touch "$folder/before-the-end"
 sleep 1
 { kill -KILL $server && wait $server; } 2>/dev/null || true
+within_twenty_seconds has_ended || fail "the app went on without its display"
 status=0
 wait $app || status=$?
 [ $status -eq 1 ] || fail "the end of the display ended the app with status $status"
