@@ -1,6 +1,7 @@
 #include "cloud/record_merge.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
@@ -49,25 +50,22 @@ void MergeMessaging(Messaging& server, const Messaging& local, const JobReport& 
   server.SetReminderDates(local.ReminderDates());
 }
 
-// Each copy's total counts the records that it holds. So the larger total is taken, with the seconds of the
-// records that only the other copy holds, or holds for longer; and never less than the two histories
-// together.
+// The larger total, and never less than the seconds of the two histories together. A total may count a
+// session whose record has yet to reach the same copy, so adding the other copy's records to it could count
+// them twice.
 int32_t MergedTotal(const PlayerData& server, const PlayerData& local) {
-  const bool local_is_larger = local.playerStats.MeditationTimeTotal > server.playerStats.MeditationTimeTotal;
-  const PlayerData& larger = local_is_larger ? local : server;
-  const PlayerData& other = local_is_larger ? server : local;
-  int64_t total = larger.playerStats.MeditationTimeTotal;
-  int64_t together = 0;
-  for (const auto& [key, record] : larger.history.HistoryRecords)
-    together += std::max(record.LenghtInSeconds, 0);
-  for (const auto& [key, record] : other.history.HistoryRecords) {
-    const HistoryRecord* held = larger.history.HistoryRecords.Find(key);
-    const int64_t beyond = int64_t{record.LenghtInSeconds} - std::max(held ? held->LenghtInSeconds : 0, 0);
-    if (beyond <= 0) continue;
-    total += beyond;
-    together += beyond;
+  std::map<std::string_view, int64_t> longest;
+  for (const PlayerData* copy : {&server, &local}) {
+    for (const auto& [key, record] : copy->history.HistoryRecords) {
+      int64_t& length = longest[key];
+      length = std::max<int64_t>(length, record.LenghtInSeconds);
+    }
   }
-  return static_cast<int32_t>(std::clamp<int64_t>(std::max(total, together), 0, INT32_MAX));
+  int64_t together = 0;
+  for (const auto& [key, length] : longest) together += length;
+  const int64_t larger =
+      std::max(server.playerStats.MeditationTimeTotal, local.playerStats.MeditationTimeTotal);
+  return static_cast<int32_t>(std::clamp<int64_t>(std::max(larger, together), 0, INT32_MAX));
 }
 
 void MergeStats(PlayerStats& server, const PlayerStats& local, int32_t total, const JobReport& report) {

@@ -179,7 +179,7 @@ TEST_F(FirstRead, ACachedStampIsNoLicenceToUploadOverAnotherDevicesMinutes) {
     app().SetNetwork(true);
     app().Wait(12);
     Relaunch();
-    EXPECT_EQ(app().Cloud()["ps"]["M"], total + 30);
+    EXPECT_EQ(app().Cloud()["ps"]["M"], total);
     EXPECT_EQ(CloudHistory(), all);
   }
 }

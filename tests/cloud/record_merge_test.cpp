@@ -149,6 +149,12 @@ TEST_F(RecordMerge, TheTotalCountsEverySessionOfBothCopiesOnce) {
       {"the smaller total has the longer record", 400, {{"a", 100}, {"b", 300}}, 250, {{"a", 250}}, 550},
       {"seconds without a record stay", 130, {{"a", 120}}, 125, {{"a", 120}}, 130},
       {"never below the history", 0, {{"a", 200}}, 50, {{"b", 50}}, 250},
+      {"the larger total counts a record that has not reached its history",
+       385,
+       {{"a", 120}},
+       265,
+       {{"c", 265}},
+       385},
   };
   for (const auto& [what, server_total, server_history, local_total, local_history, total] : cases) {
     SCOPED_TRACE(what);
