@@ -130,7 +130,7 @@ void AddAnonymousRecord(PlayerData& server, const PlayerData& local) {
   MergeHistory(server.history, local.history);
 
   server.messaging.SetReminderDates(local.messaging.ReminderDates());
-  TakeUnlessEmpty(server.messaging.Value, local.messaging.Value);
+  if (LocalTextIsLater(server.messaging, local.messaging)) server.messaging.Value = local.messaging.Value;
   server.messaging.oTimeStampUpdate();
 
   const int64_t total =

@@ -92,6 +92,17 @@ TEST_F(RecordMerge, TheLaterAffirmationWins) {
   }
 }
 
+TEST_F(RecordMerge, TheAccountThatReplacesAnAnonymousOneKeepsTheLaterAffirmation) {
+  for (const int64_t written : {50, 150}) {
+    Reset();
+    server.messaging.Value = "account";
+    local.messaging.Value = "anonymous";
+    local.messaging.lValueWritten = written;
+    AddAnonymousRecord(server, local);
+    EXPECT_EQ(server.messaging.Value, written > 100 ? "anonymous" : "account");
+  }
+}
+
 TEST_F(RecordMerge, OnlyADeviceWithAScheduleHasASayOnTheReminderSwitch) {
   server.messaging.Active = true;
   local.messaging.oTimeStampUpdate();
