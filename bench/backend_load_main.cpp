@@ -20,6 +20,7 @@
 #include "platform/system/process.h"
 #include "support/private_postgres.h"
 #include "support/server_process.h"
+#include "support/sleeper.h"
 #include "support/test_issuer.h"
 #include "support/wire_device.h"
 
@@ -286,49 +287,6 @@ double HistoryWriteMs(WireDevice& device, int records) {
   return (NowUs() - start) / 1e3;
 }
 
-// A device that asks for something and never reads the answer. Its socket takes in little.
-class Sleeper {
- public:
-  Sleeper(const std::string& authority, const Json& request) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    const int small = 4096;
-    setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    sockaddr_in address{.sin_family = AF_INET,
-                        .sin_port = htons(std::stoi(authority.substr(authority.rfind(':') + 1)))};
-    inet_pton(AF_INET, authority.substr(0, authority.rfind(':')).c_str(), &address.sin_addr);
-    if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-      throw std::runtime_error("A sleeper cannot connect.");
-    }
-    Send(
-        "GET / HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-    std::string response;
-    for (char c; !response.ends_with("\r\n\r\n") && ::read(socket_, &c, 1) == 1;) response += c;
-    if (!response.starts_with("HTTP/1.1 101")) throw std::runtime_error("A sleeper was not let in.");
-
-    // One masked text frame, under a mask of zeros.
-    const std::string text = request.Dump();
-    std::string frame = "\x81";
-    const size_t size = text.size();
-    const int length_bytes = size < 126 ? 0 : size <= 0xFFFF ? 2 : 8;
-    frame += static_cast<char>(0x80 | (length_bytes == 0 ? size : length_bytes == 2 ? 126 : 127));
-    for (int shift = 8 * length_bytes - 8; shift >= 0; shift -= 8)
-      frame += static_cast<char>(size >> shift & 0xFF);
-    frame.append(4, '\0');
-    Send(frame + text);
-  }
-  Sleeper(const Sleeper&) = delete;
-  ~Sleeper() { close(socket_); }
-
- private:
-  void Send(const std::string& bytes) {
-    if (::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes)) {
-      throw std::runtime_error("A sleeper cannot send.");
-    }
-  }
-
-  int socket_;
-};
-
 double MegabytesOf(const ServerProcess& server, const char* measure) {
   std::ifstream status(fmt::format("/proc/{}/status", server.id()));
   return NumberAfter(measure, std::string(std::istreambuf_iterator<char>(status), {})) / 1024;
@@ -473,7 +431,8 @@ bool MeasureNeighbours(Seconds span) {
   int count = 0;
   bool met = MeasureNeighbours(
       "SQLite", [&] { return folder.path() / fmt::format("store{}.sqlite", ++count); }, span);
-  const PrivatePostgres postgres(PrivatePostgres::Disk::Flushed);
+  // Without flushes, so that it measures the service and not the disk.
+  const PrivatePostgres postgres;
   return MeasureNeighbours(
              "PostgreSQL",
              [&] {

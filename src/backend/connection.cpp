@@ -30,14 +30,28 @@ Receipt ReceiptOf(const Json& request) {
   return {HashOfToken(request["token"].AsString()), static_cast<int>(slot), id};
 }
 
-void Connection::Receive(std::string_view text) {
-  const auto request = text.size() <= platform::kLargestRequest ? Json::TryParseStandard(text) : std::nullopt;
-  if (!request || !(*request)["id"].IsInt()) return HangUp();
+std::optional<Json> Connection::Parse(std::string_view text) {
+  auto request = text.size() <= platform::kLargestRequest ? Json::TryParseStandard(text) : std::nullopt;
+  if (request && (*request)["id"].IsInt()) return request;
+  HangUp();
+  return std::nullopt;
+}
 
+std::string Connection::AccountOf(const Json& request) {
+  const Json* token = request.Find("token");
+  if (hung_up_ || !token || !token->IsString() || token->AsString().empty()) return {};
+  try {
+    return UserOf(request);
+  } catch (const std::exception&) {
+    return {};  // the answer will say why
+  }
+}
+
+void Connection::Answer(const Json& request) {
   Guarded([&] {
-    Json answer = Json::Object{{"id", (*request)["id"]}};
+    Json answer = Json::Object{{"id", request["id"]}};
     try {
-      answer.Set("result", Perform(*request));
+      answer.Set("result", Perform(request));
     } catch (const BackendError& refusal) {
       answer.Set("error", platform::ToJson(refusal));
     } catch (const platform::JsonError&) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "backend/backend_service.h"
@@ -29,7 +30,15 @@ class Connection : public Trackable {
   Connection(BackendService& service, Peer& peer) : service_(service), peer_(peer) {}
 
   // Answers the request, or hangs up. Never throws.
-  void Receive(std::string_view text);
+  void Receive(std::string_view text) {
+    if (const std::optional<platform::Json> request = Parse(text)) Answer(*request);
+  }
+
+  // The same in steps. Gives nothing, and hangs up, for what is no JSON object with an id.
+  std::optional<platform::Json> Parse(std::string_view text);
+  // Whose account the request's token stands for; empty when it has none, or one that stands for nobody.
+  std::string AccountOf(const platform::Json& request);
+  void Answer(const platform::Json& request);
 
  private:
   using Json = platform::Json;

@@ -10,6 +10,8 @@
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <map>
+#include <mutex>
+#include <unordered_map>
 
 #include "backend/bounds.h"
 #include "backend/connection.h"
@@ -27,7 +29,10 @@ using asio::ip::tcp;
 using beast::error_code;
 using namespace std::chrono_literals;
 
-constexpr size_t kWorkers = 16;  // and so the most connections to a database
+constexpr size_t kWorkers = 16;    // and so the most connections to a database
+constexpr size_t kMostAtOnce = 2;  // requests of one account that the workers carry out together
+constexpr size_t kMostUnsentOfAccount = 32 << 20;  // in answers that its devices have not read
+constexpr size_t kMostUnsentOfAll = 64 << 20;
 constexpr auto kHandshakeTimeout = 10s;
 constexpr auto kLongestSilence = 60s;  // a ping goes out halfway
 constexpr auto kAcceptRetry = 100ms;
@@ -37,6 +42,44 @@ using HttpRequest = http::request<http::empty_body>;
 
 class Device;
 
+// Lets the workers carry out only a few requests of each account at a time, and keeps the others waiting in
+// turn, so that one account's work waits behind its own and nobody else's. Any thread may call it.
+class Lanes {
+ public:
+  // Calls `start` now, or once one of the account's requests has left. What it starts must end in Leave.
+  void Enter(const std::string& account, std::function<void()> start) {
+    std::unique_lock lock(mutex_);
+    Lane& lane = lanes_[account];
+    if (lane.running == kMostAtOnce) return lane.waiting.push_back(std::move(start));
+    ++lane.running;
+    lock.unlock();
+    start();
+  }
+
+  void Leave(const std::string& account) {
+    std::unique_lock lock(mutex_);
+    const auto found = lanes_.find(account);
+    Lane& lane = found->second;
+    if (lane.waiting.empty()) {
+      if (--lane.running == 0) lanes_.erase(found);
+      return;
+    }
+    const std::function<void()> next = std::move(lane.waiting.front());
+    lane.waiting.pop_front();
+    lock.unlock();
+    next();
+  }
+
+ private:
+  struct Lane {
+    size_t running = 0;
+    std::deque<std::function<void()>> waiting;
+  };
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, Lane> lanes_;
+};
+
 // What all connections share. The members go in reverse, and connections with `network`.
 struct Site {
   BackendService& service;
@@ -44,7 +87,15 @@ struct Site {
   asio::io_context network{/*concurrency_hint=*/1};
   std::map<const Device*, std::weak_ptr<Device>> devices;
   bool closing = false;
+  Lanes lanes;
+  // The bytes of answers that devices have not read, of all and of each account. For the network thread.
+  size_t unsent = 0;
+  std::map<std::string, size_t, std::less<>> unsent_of;
 };
+
+// Ends the connections that have read least of what was sent to them, until the account and all of them are
+// within their bounds.
+void Trim(Site& site, const std::string& account);
 
 // One device's WebSocket. All but the Peer's calls and the work of `connection_` happen on the network
 // thread.
@@ -72,7 +123,34 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
     Schedule([this] { HangUp(); });
   }
 
+  // What it has not read yet of what was sent for the account, or for all when that is empty.
+  size_t UnsentOf(std::string_view account) const {
+    size_t bytes = 0;
+    for (const Unsent& unsent : unsent_) {
+      if (account.empty() || unsent.account == account) bytes += unsent.text.size();
+    }
+    return released_ ? 0 : bytes;
+  }
+
+  void End() {
+    open_ = false;
+    closing_ = true;
+    socket_.next_layer().close();
+    if (!std::exchange(released_, true)) {
+      for (const Unsent& unsent : unsent_) Forget(unsent);
+      // The one being written stays until the write returns.
+      unsent_.erase(unsent_.begin() + (writing_ && !unsent_.empty() ? 1 : 0), unsent_.end());
+    }
+    site_.devices.erase(this);
+    if (site_.closing && site_.devices.empty()) site_.network.stop();
+  }
+
  private:
+  struct Unsent {
+    std::string text;
+    std::string account;  // whose request or listener it answers, if anybody's
+  };
+
   // The next request is read when this one is done, so a device cannot pile them up here.
   void Read() {
     if (closing_) return;
@@ -81,8 +159,36 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
       std::string text = beast::buffers_to_string(self->incoming_.data());
       self->incoming_ = {};
       asio::post(self->turns_, [self, text = std::move(text)]() mutable {
-        self->connection_.Receive(text);
-        OnNetwork(std::move(self), [](Device& device) { device.Read(); });
+        std::optional<platform::Json> request = self->connection_.Parse(text);
+        const auto read_on = [](Device& device) { device.Read(); };
+        if (!request) return OnNetwork(std::move(self), read_on);
+        if (std::string account = self->connection_.AccountOf(*request); !account.empty()) {
+          self->account_ = std::move(account);
+        }
+        InTurn(
+            std::move(self),
+            [request = std::move(*request)](Device& device) { device.connection_.Answer(request); }, read_on);
+      });
+    });
+  }
+
+  // In the device's turn: carries out the work in its account's lane, if it has one, and then the next step
+  // on the network thread.
+  template <typename Next>
+  static void InTurn(std::shared_ptr<Device> self, std::function<void(Device&)> work, Next next) {
+    const std::string account = self->account_;
+    if (account.empty()) {
+      work(*self);
+      return OnNetwork(std::move(self), std::move(next));
+    }
+    Lanes& lanes = self->site_.lanes;
+    lanes.Enter(account, [self = std::move(self), account, work = std::move(work), next]() mutable {
+      auto& turns = self->turns_;  // before `self` moves
+      asio::post(turns, [self = std::move(self), account, work = std::move(work), next]() mutable {
+        work(*self);
+        Lanes& lanes = self->site_.lanes;
+        OnNetwork(std::move(self), std::move(next));
+        lanes.Leave(account);
       });
     });
   }
@@ -91,10 +197,10 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
     if (!open_) return End();
     writing_ = !unsent_.empty() || closing_;
     if (!unsent_.empty()) {
-      socket_.async_write(asio::buffer(unsent_.front()),
+      socket_.async_write(asio::buffer(unsent_.front().text),
                           [self = shared_from_this()](error_code error, size_t) {
-                            if (error) return self->End();
-                            self->unsent_bytes_ -= self->unsent_.front().size();
+                            if (error || self->released_) return self->End();
+                            self->Forget(self->unsent_.front());
                             self->unsent_.pop_front();
                             self->WriteNext();
                           });
@@ -104,12 +210,25 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
     }
   }
 
-  void End() {
-    open_ = false;
-    closing_ = true;
-    socket_.next_layer().close();
-    site_.devices.erase(this);
-    if (site_.closing && site_.devices.empty()) site_.network.stop();
+  void Queue(Unsent unsent) {
+    const size_t bytes = unsent.text.size();
+    unsent_bytes_ += bytes;
+    site_.unsent += bytes;
+    if (!unsent.account.empty()) site_.unsent_of[unsent.account] += bytes;
+    const std::string account = unsent.account;
+    unsent_.push_back(std::move(unsent));
+    if (unsent_bytes_ > kMostUnsent) return End();
+    Trim(site_, account);
+    if (!released_ && !writing_) WriteNext();
+  }
+
+  void Forget(const Unsent& unsent) {
+    const size_t bytes = unsent.text.size();
+    unsent_bytes_ -= bytes;
+    site_.unsent -= bytes;
+    if (unsent.account.empty()) return;
+    const auto found = site_.unsent_of.find(unsent.account);
+    if ((found->second -= bytes) == 0) site_.unsent_of.erase(found);
   }
 
   // Taking `self` along also makes sure that a device is destroyed on the network thread.
@@ -120,12 +239,8 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
   }
 
   void Deliver(std::string text) override {
-    OnNetwork(shared_from_this(), [text = std::move(text)](Device& device) mutable {
-      if (device.closing_) return;
-      device.unsent_bytes_ += text.size();
-      if (device.unsent_bytes_ > kMostUnsent) return device.End();
-      device.unsent_.push_back(std::move(text));
-      if (!device.writing_) device.WriteNext();
+    OnNetwork(shared_from_this(), [unsent = Unsent{std::move(text), account_}](Device& device) mutable {
+      if (!device.closing_) device.Queue(std::move(unsent));
     });
   }
 
@@ -138,23 +253,46 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
   void Schedule(std::function<void()> action) override {
     asio::post(turns_, [weak = weak_from_this(), action = std::move(action)] {
       std::shared_ptr<Device> self = weak.lock();
-      if (!self) return;
-      action();
-      OnNetwork(std::move(self), [](Device&) {});
+      if (self)
+        InTurn(
+            std::move(self), [action](Device&) { action(); }, [](Device&) {});
     });
   }
 
   Site& site_;
   websocket::stream<beast::tcp_stream, /*deflateSupported=*/false> socket_;
   beast::flat_buffer incoming_;
-  std::deque<std::string> unsent_;
+  std::deque<Unsent> unsent_;
   size_t unsent_bytes_ = 0;
   bool open_ = false;
   bool writing_ = false;
   bool closing_ = false;
+  bool released_ = false;  // from the counts of unsent answers, once it has ended
+  std::string account_;    // that its last request named; in its turns only
   asio::strand<asio::thread_pool::executor_type> turns_;
   Connection connection_;  // last: until it is gone, other threads may call Schedule
 };
+
+void Trim(Site& site, const std::string& account) {
+  const auto end_slowest = [&](std::string_view of) {
+    std::pair<Device*, size_t> slowest{nullptr, 0};
+    for (const auto& [key, device] : site.devices) {
+      if (const auto alive = device.lock(); alive && alive->UnsentOf(of) > slowest.second) {
+        slowest = {alive.get(), alive->UnsentOf(of)};
+      }
+    }
+    if (slowest.first) slowest.first->End();
+    return slowest.first != nullptr;
+  };
+  const auto of_account = [&] {
+    const auto found = site.unsent_of.find(account);
+    return found == site.unsent_of.end() ? 0 : found->second;
+  };
+  while (!account.empty() && of_account() > kMostUnsentOfAccount && end_slowest(account)) {
+  }
+  while (site.unsent > kMostUnsentOfAll && end_slowest("")) {
+  }
+}
 
 // A connection that has not yet said what it wants.
 class Visitor : public std::enable_shared_from_this<Visitor> {

@@ -18,6 +18,7 @@
 #include "support/private_postgres.h"
 #include "support/real_time_wait.h"
 #include "support/server_process.h"
+#include "support/sleeper.h"
 #include "support/wire_device.h"
 
 namespace resonel {
@@ -116,6 +117,27 @@ TEST_F(Server, DropsADeviceThatDoesNotReadItsAnswers) {
     return sockets() == before;
   }));
   released.set_value();
+}
+
+TEST_F(Server, DropsTheSlowestReadersOfAnAccountWhoseDevicesLeaveTooMuchUnread) {
+  constexpr int kSleepers = 40;  // with 3 MB each, more than an account's 32 MB
+  ServerProcess server(store);
+  WireDevice owner(server.url());
+  owner.SignInAnonymously();
+  for (int i = 0; i < 12; ++i) {
+    ASSERT_EQ(
+        owner.Write(Json::Object{{fmt::format("{}/v{}", owner.node, i), std::string(250'000, 'x')}})["error"],
+        nullptr);
+  }
+  const auto sockets = [&] {
+    return std::distance(std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", server.id())), {});
+  };
+  const auto before = sockets();
+  std::deque<Sleeper> sleepers;
+  const Json read = Json::Object{{"id", 1}, {"op", "read"}, {"token", owner.token}, {"path", owner.node}};
+  for (int i = 0; i < kSleepers; ++i) sleepers.emplace_back(server.authority(), read);
+  EXPECT_TRUE(Eventually([&] { return sockets() < before + kSleepers / 2; }));
+  EXPECT_TRUE(owner.Read(owner.node + "/v0")["result"].IsString());
 }
 
 TEST_F(Server, AChangeReachesTheListenersOfEveryInstanceAlsoAfterTheDatabaseWasAway) {
