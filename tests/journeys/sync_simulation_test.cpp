@@ -396,7 +396,10 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     const Held& left = held_[gadget];
     const Held now = HeldNow();
     // It may have heard of a deletion elsewhere as it quit, too late to say so.
-    if (Unaware() && now.history.empty() && now.total == 0 && now.affirmation.empty() && now.steps.empty()) {
+    const auto empty = [](const Held& held) {
+      return held.history.empty() && held.total == 0 && held.affirmation.empty() && held.steps.empty();
+    };
+    if (Unaware() && empty(now) && !empty(left)) {
       Note("cleared");
       unaware_.erase(gadget);
       with_account_.erase(gadget);
