@@ -31,7 +31,9 @@ constexpr const char* kSchema = R"(
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) : database_(file, kSchema) { Migrate(); }
+SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file), database_(file, kSchema) {
+  Migrate();
+}
 
 // Stores made before kept each value in the tree of the paths, where a search for a path reads every large
 // value that it passes; now the paths have a tree of their own. Nor did they count the bytes of each node.
@@ -131,18 +133,42 @@ bool SqliteStore::Retired(const std::string& token_hash) {
 
 // '0' follows '/', so the paths below P are those between "P/" and "P0".
 std::vector<Leaf> SqliteStore::Read(const std::string& path, size_t most_bytes) {
-  const std::lock_guard lock(mutex_);
+  std::unique_ptr<platform::Sqlite> reader = TakeReader();
+  std::unique_lock lock(mutex_, std::defer_lock);
+  if (!reader) lock.lock();
   std::vector<Leaf> leaves;
   size_t bytes = 0;
-  database_.Run(R"(
+  (reader ? *reader : database_)
+      .Run(R"(
       SELECT path, json FROM leaves
       WHERE path >= ?1 AND path < ?1 || '0' AND (path = ?1 OR path > ?1 || '/') ORDER BY path)",
-                {path}, [&](const Row& row) {
-                  if (bytes > most_bytes) return;
-                  const Leaf& leaf = leaves.emplace_back(Leaf{row.Text(0), row.Text(1)});
-                  bytes += leaf.path.size() + leaf.json.size();
-                });
+           {path}, [&](const Row& row) {
+             if (bytes > most_bytes) return;
+             const Leaf& leaf = leaves.emplace_back(Leaf{row.Text(0), row.Text(1)});
+             bytes += leaf.path.size() + leaf.json.size();
+           });
+  if (reader) {
+    const std::lock_guard idle(readers_mutex_);
+    idle_readers_.push_back(std::move(reader));
+  }
   return leaves;
+}
+
+std::unique_ptr<platform::Sqlite> SqliteStore::TakeReader() {
+  if (file_.empty()) return nullptr;
+  {
+    const std::lock_guard idle(readers_mutex_);
+    if (!idle_readers_.empty()) {
+      std::unique_ptr<platform::Sqlite> reader = std::move(idle_readers_.back());
+      idle_readers_.pop_back();
+      return reader;
+    }
+  }
+  try {
+    return std::make_unique<platform::Sqlite>(file_, "");
+  } catch (const platform::SqliteError&) {
+    return nullptr;  // then the writer reads too
+  }
 }
 
 bool SqliteStore::Write(const Receipt& receipt, const TreeChange& change, int64_t now_ms,

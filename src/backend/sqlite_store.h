@@ -1,14 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include "backend/store.h"
 #include "platform/sqlite/sqlite.h"
 
 namespace resonel::backend {
 
-// A store in one file, for one service at a time.
+// A store in one file, for one service at a time. Reads of several threads go on together.
 class SqliteStore final : public Store {
  public:
   // Lives in memory when `file` is empty.
@@ -35,9 +37,16 @@ class SqliteStore final : public Store {
   void Apply(const TreeChange& change, int64_t stamp);
   void Announce(const std::vector<std::string>& paths) const;
 
+  // For reads, which the journal lets go on beside the writes. None for a store in memory, or when the file
+  // cannot be opened again.
+  std::unique_ptr<platform::Sqlite> TakeReader();
+
+  const std::filesystem::path file_;
   std::recursive_mutex mutex_;
   platform::Sqlite database_;
   ChangeListener listener_;
+  std::mutex readers_mutex_;
+  std::vector<std::unique_ptr<platform::Sqlite>> idle_readers_;
 };
 
 }  // namespace resonel::backend
