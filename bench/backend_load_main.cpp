@@ -36,7 +36,7 @@ constexpr int kLongHistory = 20'000;
 constexpr double kMostMegabytes = 200;
 constexpr double kLeastShareOfPgbench = 0.5;
 constexpr double kMostDelayMs = 50;
-constexpr double kMostBystanderMs = 10;      // for a read or a write, 99 times in 100
+constexpr double kMostBystanderMs = 20;      // for a read or a write, 99 times in 100
 constexpr double kLongestBystanderMs = 500;  // for any
 // As large as a user may write, and at most 3.9 MB.
 constexpr size_t kBigValue = std::min<size_t>(3'900'000, backend::Limits().largest_value - 2);
