@@ -112,6 +112,7 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
     socket_.next_layer().expires_never();
     socket_.set_option(websocket::stream_base::timeout{kHandshakeTimeout, kLongestSilence, true});
     socket_.read_message_max(platform::kLargestRequest);
+    socket_.auto_fragment(false);  // or a large answer would keep the network thread busy in small pieces
     socket_.async_accept(upgrade, [self = shared_from_this()](error_code error) {
       self->open_ = !error;
       error ? self->End() : self->Read();
