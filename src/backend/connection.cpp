@@ -119,6 +119,7 @@ Json Connection::Listen(const Json& request) {
   // Watching comes before reading, so that no change falls between the two.
   Listener& listener = listeners_[number];
   listener.path = path;
+  listener.token = platform::TextOf(request, "token");
   Arm(listener.alarm, path, [this, number] { Refresh(number); });
   try {
     Json value = service_.Read(path);
@@ -182,6 +183,10 @@ void Connection::Refresh(int64_t listener_number) {
 
   Json event = Json::Object{{"listener", listener_number}};
   try {
+    // A sign-in whose data has been deleted must not hear what the account writes afresh.
+    if (!BackendService::IsShared(listener.path)) {
+      BackendService::CheckOwner(service_.Authenticate(listener.token), listener.path);
+    }
     const std::string digest = platform::Sha256(event.Set("value", service_.Read(listener.path)).Dump());
     if (digest == std::exchange(listener.digest, digest)) return;
   } catch (const BackendError& refusal) {

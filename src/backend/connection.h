@@ -51,6 +51,7 @@ class Connection : public Trackable {
   };
   struct Listener {
     std::string path;
+    std::string token;   // that asked for it, and is asked again before each event
     std::string digest;  // of the value last sent
     Alarm alarm;
   };

@@ -207,6 +207,19 @@ TEST_P(ServiceContract, DeletedDataTakesTheMergedAnonymousNodesAndShutsOutEveryS
   EXPECT_EQ(device->Try("read", device->node), kDataDeleted) << "the old sign-in stays out";
 }
 
+TEST_P(ServiceContract, AListenerOfASignInWhoseDataWasDeletedHearsNothingWrittenSince) {
+  Device phone(*service), tablet(*service);
+  phone.SignIn("ada");
+  phone.Try("listen", phone.node + "/ps");
+  EXPECT_EQ(device->Ask(Json::Object{{"op", "delete_data"}})["error"], nullptr);
+  tablet.SignIn("ada");
+  tablet.Write(Json::Object{{"ps/M", 7}});
+
+  const Json event = phone.NextEvent();
+  EXPECT_EQ(event.Find("value"), nullptr) << event.Dump();
+  EXPECT_EQ(event["error"]["code"], kDataDeleted);
+}
+
 TEST_P(ServiceContract, WritesShapeTheTree) {
   const struct {
     const char *changes, *tree;
