@@ -30,7 +30,7 @@ using beast::error_code;
 using namespace std::chrono_literals;
 
 constexpr size_t kWorkers = 16;    // and so the most connections to a database
-constexpr size_t kMostAtOnce = 2;  // requests of one account that the workers carry out together
+constexpr size_t kMostAtOnce = 1;  // requests of one account that the workers carry out together
 constexpr size_t kMostUnsentOfAccount = 32 << 20;  // in answers that its devices have not read
 constexpr size_t kMostUnsentOfAll = 64 << 20;
 constexpr auto kHandshakeTimeout = 10s;
