@@ -287,6 +287,13 @@ double HistoryWriteMs(WireDevice& device, int records) {
   return (NowUs() - start) / 1e3;
 }
 
+void PrintHistoryWrites(const std::string& setting, WireDevice& device) {
+  const double one = HistoryWriteMs(device, 1), some = HistoryWriteMs(device, 300),
+               many = HistoryWriteMs(device, 5000);
+  fmt::print("       {}: a history write of 1 record takes {:.1f} ms, of 300 {:.1f} ms, of 5,000 {:.1f} ms\n",
+             setting, one, some, many);
+}
+
 double MegabytesOf(const ServerProcess& server, const char* measure) {
   std::ifstream status(fmt::format("/proc/{}/status", server.id()));
   return NumberAfter(measure, std::string(std::istreambuf_iterator<char>(status), {})) / 1024;
@@ -326,8 +333,7 @@ bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Secon
     met &= ReportBystander(name, "alone", Bystand(bystander, span));
     WireDevice device(server.url());
     device.SignInAnonymously();
-    fmt::print("       {}, alone: a history write of 1 record takes {:.1f} ms, of 300 records {:.1f} ms\n",
-               name, HistoryWriteMs(device, 1), HistoryWriteMs(device, 300));
+    PrintHistoryWrites(name + ", alone", device);
   }
   {
     const ServerProcess server(new_store());
@@ -340,10 +346,7 @@ bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Secon
         Bystand(bystander, span));
     WireDevice device(server.url());
     device.SignInAnonymously();
-    fmt::print(
-        "       {}, beside the big values: a history write of 1 record takes {:.1f} ms, of 300 records "
-        "{:.1f} ms\n",
-        name, HistoryWriteMs(device, 1), HistoryWriteMs(device, 300));
+    PrintHistoryWrites(name + ", beside the big values", device);
   }
   {
     constexpr int kSleepers = 80;
