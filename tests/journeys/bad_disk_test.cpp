@@ -44,6 +44,7 @@ TEST_F(BadDisk, AFullDiskKeepsTheSignInTellsOnceAndSavesTheSessionsWhenThereIsRo
   Start();
   EXPECT_EQ(Service<platform::Auth>().CurrentUser().value_or(platform::User()).id, user);
   EXPECT_TRUE(Stats().IsAnonymous());
+  EXPECT_EQ(app->Cloud(), nullptr) << "the built-in backend is out of reach";
   Walk({"Continue"});
   WaitFor("DialogOk");
   EXPECT_TRUE(app->Shows("Your data cannot be saved"));

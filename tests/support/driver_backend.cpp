@@ -74,9 +74,16 @@ ScriptedAppleSignIn& Driver::ScriptApple() {
 platform::Json Driver::Cloud() {
   const auto& user = Service<platform::Auth>().CurrentUser();
   if (!user) return nullptr;
-  if (!RealTime()) return Node(platform::UserPath(user->id));
+  // Null while the backend is out of reach: the built-in one cannot open its store on a full disk.
+  if (!RealTime()) {
+    try {
+      return Node(platform::UserPath(user->id));
+    } catch (const std::runtime_error&) {
+      return nullptr;
+    }
+  }
 
-  // On a connection of its own, which needs no frames. Null while the backend is out of reach.
+  // On a connection of its own, which needs no frames.
   std::this_thread::sleep_until(Service<ScriptedNetwork>().last_write() + kTimeToCommit);
   try {
     WireDevice reader(options_.configuration.backend_url);
