@@ -89,6 +89,10 @@ void CloudManager::DeleteDeviceData() {
 void CloudManager::OnDataDeletedElsewhere() {
   if (std::exchange(deleting_, true)) return;
   Log::Warning("CloudManager the account's data has been deleted on another device");
+  // The sign-in is already forgotten, so the files go with it: after a kill before the next frame, a
+  // newcomer's sign-in would take them for its own and upload them again.
+  GameState::DeletePlayerPrefs();
+  DeletePlayerDataLocal();
   Run(ForgetDeletedData());
 }
 
