@@ -80,6 +80,7 @@ void CloudManager::DeleteDeviceData() {
   DeletePlayerDataLocal();
   Service<platform::Notifications>().CancelAll();
   Service<platform::AnalyticsClient>().ForgetUser();
+  Log::EraseKept();
   // Or the pause at quitting would write the settings back from memory.
   SyncManager::Stop();
 }

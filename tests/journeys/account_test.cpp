@@ -396,6 +396,11 @@ TEST_F(Account, TheQuitAfterADeletionIsTheLastThingReported) {
 
 TEST_F(Account, WhatWasDeletedStaysDeleted) {
   constexpr char kSecret[] = "I am braver than I think";
+  // As the program keeps its log, which names the account that signs in.
+  const struct KeptLog {
+    ~KeptLog() { Log::KeepIn({}); }
+  } kept_log;
+  Log::KeepIn(FolderOf(kPhone) / "resonel.log");
   Launch();
   SignInThroughThePanel();
   const std::string node = UserNode();

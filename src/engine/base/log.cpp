@@ -33,6 +33,15 @@ class LogFile {
     Reopen(/*set_aside=*/!error && size >= kLogFileBytes);
   }
 
+  void Erase() {
+    const std::lock_guard lock(mutex_);
+    if (path_.empty()) return;
+    std::error_code error;
+    std::filesystem::remove(OldPath(), error);
+    std::filesystem::remove(path_, error);
+    Reopen(/*set_aside=*/false);
+  }
+
   void Append(LogLevel level, std::string_view message) {
     const std::lock_guard lock(mutex_);
     if (!file_) return;
@@ -54,11 +63,7 @@ class LogFile {
   void Reopen(bool set_aside) {
     if (file_) std::fclose(std::exchange(file_, nullptr));
     std::error_code error;
-    if (set_aside) {
-      std::filesystem::path old = path_;
-      old.replace_extension(".old" + path_.extension().string());
-      std::filesystem::rename(path_, old, error);
-    }
+    if (set_aside) std::filesystem::rename(path_, OldPath(), error);
     // Private, as the record beside it is.
     const int descriptor = open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     file_ = descriptor < 0 ? nullptr : fdopen(descriptor, "a");
@@ -68,6 +73,11 @@ class LogFile {
     }
     const uintmax_t size = std::filesystem::file_size(path_, error);
     written_ = error ? 0 : size;
+  }
+
+  std::filesystem::path OldPath() const {
+    std::filesystem::path old = path_;
+    return old.replace_extension(".old" + path_.extension().string());
   }
 
   void Fail() {
@@ -128,5 +138,7 @@ void Log::Listen(const Trackable& owner, Listener listener) { listeners.Add(owne
 void Log::PrintFrom(LogLevel level) { lowest_printed = level; }
 
 void Log::KeepIn(const std::filesystem::path& file) { TheLogFile().Open(file); }
+
+void Log::EraseKept() { TheLogFile().Erase(); }
 
 }  // namespace resonel

@@ -48,6 +48,9 @@ class Log {
   // cannot be written, that is said once on standard error, and the lines go on as before. An empty path
   // ends the file.
   static void KeepIn(const std::filesystem::path& file);
+  // Empties the file and removes its predecessor, which go with the user's data since they may name the
+  // account. Later lines go on into it.
+  static void EraseKept();
 };
 
 // Runs `action` and logs what it throws: one faulty callback must not stop the frame.

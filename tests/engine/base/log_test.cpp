@@ -75,6 +75,18 @@ TEST_F(LogFileTest, AFullFileMakesWayForANewOneAndKeepsOnePredecessor) {
   EXPECT_LT(std::filesystem::file_size(file_), 1 << 20);
 }
 
+TEST_F(LogFileTest, ErasingTakesTheFileAndItsPredecessorAndLaterLinesGoOn) {
+  std::filesystem::create_directories(file_.parent_path());
+  std::ofstream(old_) << "Info: signed in as ada@example.org\n";
+  Log::PrintFrom(LogLevel::Exception);
+  Log::KeepIn(file_);
+  Log::Info("signed in as ada@example.org");
+  Log::EraseKept();
+  Log::Info("after the deletion");
+  EXPECT_FALSE(std::filesystem::exists(old_));
+  EXPECT_THAT(Read(file_), AllOf(HasSubstr("after the deletion"), Not(HasSubstr("ada@"))));
+}
+
 TEST_F(LogFileTest, AFileThatCannotBeWrittenIsNamedOnceAndTheTerminalGoesOn) {
   std::ofstream(folder_.path() / "logs") << "a file where the folder would be";
   const std::string printed = Printed([this] {
