@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kOrder = 530;
 constexpr Vec2 kBoxSize{500, 500}, kTextSize{250, 250}, kButtonSize{160, 64};
-constexpr float kEdgeMargin =
-    40;  // between the box and the screen's edges, on a screen narrower than the box
+// Between the box and the screen's edges, on a screen narrower than the box.
+constexpr float kEdgeMargin = 40;
 constexpr Vec2 kButtonPlace{0, -170};  // in the middle, but clear of the text
 constexpr text::Style kText{.size = 18, .min_size = 14, .color = kBlack, .rich = false};
 constexpr Color kButtonGray = Color::Hex(0xD8D8D8);
