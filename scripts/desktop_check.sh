@@ -60,6 +60,7 @@ status=0
 wait $app || status=$?
 [ $status -eq 1 ] || fail "the end of the display ended the app with status $status"
 logged "The display has gone away" || fail "the app did not say that the display went away"
-[ -n "$(find "$XDG_DATA_HOME/resonel" -newer "$folder/before-the-end" -type f -not -name resonel.log)" ] ||
-  fail "nothing was saved when the display went away"
+# The record, which the pause writes; other files, such as the usage events, may be written at any time.
+[ "$XDG_DATA_HOME/resonel/playerdata.dat" -nt "$folder/before-the-end" ] ||
+  fail "the record was not saved when the display went away"
 echo "desktop check: passed"
