@@ -85,11 +85,18 @@ TEST_F(Server, ABadMessageEndsOnlyItsOwnConnection) {
 }
 
 TEST_F(Server, DropsADeviceThatDoesNotReadItsAnswers) {
-  constexpr size_t kAnswerBytes = 1 << 20;
+  // Some 1 MB in values that a user may write: each change below sends all of it again. Unless the service
+  // takes them, only the silence rule would end the connection, a minute later.
+  constexpr int kValues = 4;
+  constexpr size_t kValueBytes = 250'000;
   ServerProcess server(store);
   WireDevice owner(server.url());
   owner.SignInAnonymously();
-  owner.Write(Json::Object{{owner.node + "/large", std::string(kAnswerBytes, 'x')}});
+  for (int i = 0; i < kValues; ++i) {
+    const Json taken =
+        owner.Write(Json::Object{{fmt::format("{}/large{}", owner.node, i), std::string(kValueBytes, 'x')}});
+    ASSERT_EQ(taken["error"], nullptr);
+  }
   const auto sockets = [&] {
     return std::distance(std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", server.id())), {});
   };
