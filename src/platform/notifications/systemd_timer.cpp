@@ -57,7 +57,8 @@ void SystemdTimer::Set(const std::vector<DateTime>& times) {
 
 // The shell gets the paths as arguments, never inside its script. When the program or the data folder is
 // gone, nothing is left to remind of, and the timer takes itself away. The colon keeps systemd from expanding
-// a dollar sign, and KillMode lets an app that a click on a reminder started outlive the run.
+// a dollar sign, and KillMode lets an app that a click on a reminder started outlive the run. A run that
+// could not show a reminder is tried again soon, for half an hour, while the reminder is still fresh.
 std::string SystemdTimer::ServiceUnit() const {
   const std::string script = fmt::format(
       R"(if [ -x "$0" ] && [ -d "$1" ]; then exec "$0" {} --data-dir "$1"; fi; )"
@@ -69,8 +70,8 @@ std::string SystemdTimer::ServiceUnit() const {
   std::vector<std::string> words;
   for (const std::string& word : command) words.push_back(Quoted(word));
   return fmt::format(
-      "[Unit]\nDescription=Show Resonel's due reminders\n\n"
-      "[Service]\nType=oneshot\nKillMode=process\nExecStart=:{}\n",
+      "[Unit]\nDescription=Show Resonel's due reminders\nStartLimitIntervalSec=1h\nStartLimitBurst=6\n\n"
+      "[Service]\nType=oneshot\nKillMode=process\nRestart=on-failure\nRestartSec=5min\nExecStart=:{}\n",
       fmt::join(words, " "));
 }
 
