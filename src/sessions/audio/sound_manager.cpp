@@ -47,9 +47,15 @@ void SoundManager::PlaySFXLowVolume(const audio::Clip& clip) {
   source.Play();
 }
 
+void SoundManager::PlaySFXStrong(const audio::Clip& clip) {
+  TakeFromFade(*audioSourceSFXStrong);
+  audioSourceSFXStrong->PlayOneShot(clip);
+}
+
 void SoundManager::PlayPooled(Pool& pool, audio::Group group, const audio::Clip& clip) {
   const auto idle = std::ranges::find_if(pool, [](const auto& source) { return !source->Playing(); });
   audio::Source& source = idle != pool.end() ? **idle : *pool.emplace_back(AddSource(group));
+  TakeFromFade(source);
   source.clip = clip;
   source.Play();
 }
@@ -133,6 +139,15 @@ void SoundManager::EndFadingOut() {
     source->Stop();
     source->volume = 1;
   }
+}
+
+void SoundManager::TakeFromFade(audio::Source& source) {
+  const auto fading =
+      std::ranges::find(fading_out_, &source, [](const FadingOut& entry) { return entry.source.get(); });
+  if (fading == fading_out_.end()) return;
+  source.Stop();
+  source.volume = 1;
+  fading_out_.erase(fading);
 }
 
 void SoundManager::StopMeditationSounds() {

@@ -53,6 +53,8 @@ class SoundManager final : public Component {
   void PlaySFXWeakOnSeparateAudioSource(const audio::Clip& clip);
   // On a new source that is never reused or removed.
   void PlaySFXLowVolume(const audio::Clip& clip);
+  // Beside what the strong source rings already.
+  void PlaySFXStrong(const audio::Clip& clip);
 
   // ---- Fades of the meditation sounds, in seconds. A newer one always replaces the one under way.
 
@@ -85,6 +87,8 @@ class SoundManager final : public Component {
   std::vector<Ref<audio::Source>> MeditationSources() const;
   // Stops the sources that a fade is taking out one by one, and gives them their volume back.
   void EndFadingOut();
+  // The same for one source, before a new sound starts on it, which the fade is not meant for.
+  void TakeFromFade(audio::Source& source);
 
   struct FadingOut {
     Ref<audio::Source> source;

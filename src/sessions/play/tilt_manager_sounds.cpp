@@ -147,7 +147,7 @@ void TiltManager::Ring(const audio::Clip& clip, int level) {
       sounds.PlaySFXOnSeparateAudioSource(clip);
       return spawner->ChangeTimerSpawnRegular(clip.length());
     case kStrong:
-      audioSourceBowlsStrong->PlayOneShot(clip);
+      sounds.PlaySFXStrong(clip);
       return spawner->ChangeTimerSpawnLong(clip.length());
     default:
       return sounds.PlaySFXOnSeparateAudioSource(clip);

@@ -67,6 +67,24 @@ TEST_F(SoundManagerTest, ASlowMuteWaitsFadesAndStopsAllButTheInterface) {
   EXPECT_EQ(mixer.Gain(kInterfaceGroup), 1);
 }
 
+// A replay fades out what rang of the last session, and nothing that starts meanwhile on the same sources.
+TEST_F(SoundManagerTest, ASoundThatStartsDuringTheReplayFadeRingsOnInFull) {
+  sounds.PlaySFXOnSeparateAudioSource(Lasting(1));
+  sounds.PlaySFXStrong(Lasting(60));
+  sounds.UnMuteAllSoundsButQuitMeditationFirst(3);
+  Wait(1.1);
+  ASSERT_EQ(Ringing(), 1u);
+  sounds.PlaySFXOnSeparateAudioSource(Lasting(60));
+  sounds.PlaySFXStrong(Lasting(60));
+  ASSERT_EQ(sounds.audioSourceSFXList.size(), 1u) << "the faded source is used again";
+  Wait(3);
+  EXPECT_EQ(Ringing(), 2u);
+  for (const auto& source : {sounds.audioSourceSFXList[0], sounds.audioSourceSFXStrong}) {
+    EXPECT_TRUE(source->Playing());
+    EXPECT_EQ(source->volume, 1);
+  }
+}
+
 TEST_F(SoundManagerTest, ANewerFadeCancelsThePendingStop) {
   RingEverything();
   sounds.MuteMeditationSoundsSlowly(6, 0);
