@@ -482,5 +482,32 @@ TEST_F(Account, ADeletionTakesTheMergedAnonymousNodeAndNoOtherDeviceBringsItBack
   }
 }
 
+TEST_F(Account, AKillAsADeviceHearsOfTheDeletionBringsNothingBack) {
+  Launch(kTablet);
+  SignInThroughThePanel();
+  Meditate(1200);
+  app().Quit();
+  Launch(kPhone);
+  SignInThroughThePanel();
+  const std::string node = UserNode();
+  ASSERT_EQ(CloudHistory().size(), 1u);
+  DeleteThroughTheDialogs();
+
+  Open(kTablet);
+  app().WaitUntil([&] { return app().log().Count("has been deleted") > 0; });
+  Kill();
+  Launch(kTablet);
+  app().WaitUntil([&] { return app().Shows("Your data has been deleted on another device."); });
+  EXPECT_FALSE(std::filesystem::exists(FolderOf(kTablet) / "playerdata.dat"));
+  Press("DialogOk");
+  EXPECT_FALSE(app().running());
+
+  Launch(kTablet);
+  SignInThroughThePanel();
+  EXPECT_EQ(UserNode(), node);
+  EXPECT_THAT(LocalHistory(), IsEmpty());
+  EXPECT_THAT(CloudHistory(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace resonel

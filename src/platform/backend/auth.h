@@ -56,7 +56,7 @@ class Auth {
   virtual Task<> DeleteData() = 0;
 
   // The backend says that the signed-in account's data has been deleted since this device signed in. The user
-  // stays signed in for this run, and the next start is signed out.
+  // stays signed in until the app signs out, so that a start after a kill hears of it again.
   Event<> data_deleted;
 };
 

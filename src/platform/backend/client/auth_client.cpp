@@ -84,9 +84,12 @@ void AuthClient::OnTokenRefused(const std::string& token) {
   Log::Warning("Auth: the backend no longer knows user [{}]; the next start is signed out", user_->id);
 }
 
+// The sign-in is kept until the app signs out, once it has cleared its copy: a start after a kill hears of
+// the deletion again.
 void AuthClient::OnTokenRetired(const std::string& token) {
-  if (!ForgetSignIn(token)) return;
-  Log::Warning("Auth: the data of user [{}] has been deleted; the next start is signed out", user_->id);
+  if (!user_ || token != token_ || token == retired_token_) return;
+  retired_token_ = token;
+  Log::Warning("Auth: the data of user [{}] has been deleted", user_->id);
   data_deleted.Raise();
 }
 

@@ -38,6 +38,7 @@ class AuthClient final : public Auth, public Trackable {
   DeviceStorage& storage_;
   std::optional<User> user_;
   std::string token_;
+  std::string retired_token_;  // whose deletion the app has heard of
 };
 
 }  // namespace resonel::platform
