@@ -146,8 +146,13 @@ Task<> CloudManager::SyncWithoutLocalRecord(bool firstSignIn, TimeStampPropertie
 
   Trace("InitializeCustomSync restoring the record from the cloud");
   const Record restored = PlayerData::Clone(*server);
-  // A session may have been saved while the read was waiting.
+  // A session may have been saved while the read was waiting, and the total counts it too.
+  const int32_t total = record_merge::MergedTotal(*restored, LiveRecord());
   if (record_merge::MergeHistory(restored->history, LiveRecord().history)) restored->oTimeStampUpdate();
+  if (restored->playerStats.MeditationTimeTotal != total) {
+    restored->playerStats.MeditationTimeTotal = total;
+    restored->playerStats.oTimeStampUpdate();
+  }
   ledger_->CompareHistory(restored->history, server->history);
   GameState::Instance->PlayerData = restored;
   SaveSnapshot();

@@ -50,24 +50,6 @@ void MergeMessaging(Messaging& server, const Messaging& local, const JobReport& 
   server.SetReminderDates(local.ReminderDates());
 }
 
-// The larger total, and never less than the seconds of the two histories together. A total may count a
-// session whose record has yet to reach the same copy, so adding the other copy's records to it could count
-// them twice.
-int32_t MergedTotal(const PlayerData& server, const PlayerData& local) {
-  std::map<std::string_view, int64_t> longest;
-  for (const PlayerData* copy : {&server, &local}) {
-    for (const auto& [key, record] : copy->history.HistoryRecords) {
-      int64_t& length = longest[key];
-      length = std::max<int64_t>(length, record.LenghtInSeconds);
-    }
-  }
-  int64_t together = 0;
-  for (const auto& [key, length] : longest) together += length;
-  const int64_t larger =
-      std::max(server.playerStats.MeditationTimeTotal, local.playerStats.MeditationTimeTotal);
-  return static_cast<int32_t>(std::clamp<int64_t>(std::max(larger, together), 0, INT32_MAX));
-}
-
 void MergeStats(PlayerStats& server, const PlayerStats& local, int32_t total, const JobReport& report) {
   if (server.lTimeStamp() == local.lTimeStamp()) return;
 
@@ -98,6 +80,24 @@ void MergeStats(PlayerStats& server, const PlayerStats& local, int32_t total, co
 }
 
 }  // namespace
+
+// The larger total, and never less than the seconds of the two histories together. A total may count a
+// session whose record has yet to reach the same copy, so adding the other copy's records to it could count
+// them twice.
+int32_t MergedTotal(const PlayerData& server, const PlayerData& local) {
+  std::map<std::string_view, int64_t> longest;
+  for (const PlayerData* copy : {&server, &local}) {
+    for (const auto& [key, record] : copy->history.HistoryRecords) {
+      int64_t& length = longest[key];
+      length = std::max<int64_t>(length, record.LenghtInSeconds);
+    }
+  }
+  int64_t together = 0;
+  for (const auto& [key, length] : longest) together += length;
+  const int64_t larger =
+      std::max(server.playerStats.MeditationTimeTotal, local.playerStats.MeditationTimeTotal);
+  return static_cast<int32_t>(std::clamp<int64_t>(std::max(larger, together), 0, INT32_MAX));
+}
 
 bool MergeHistory(History& server, const History& local) {
   bool changed = false;

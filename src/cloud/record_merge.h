@@ -13,6 +13,9 @@ using JobReport = std::function<void(const char* job)>;
 // Adds the records that the server lacks, and never lets one get shorter. True when it changed anything.
 bool MergeHistory(History& server, const History& local);
 
+// The larger total, and never less than the seconds of the two histories together.
+int32_t MergedTotal(const PlayerData& server, const PlayerData& local);
+
 // Two copies of one account's record.
 void MergeCopies(PlayerData& server, const PlayerData& local, bool localIsOlder, const JobReport& report);
 

@@ -139,6 +139,9 @@ TEST_F(FirstRead, ASessionSavedWhileTheReadWaitsSurvivesIt) {
     Start();
     EXPECT_EQ(record().name, "Ada");
     EXPECT_EQ(LocalHistory(), all);
+    int seconds = 0;
+    for (const auto& [session, length] : all) seconds += length;
+    EXPECT_GE(record().playerStats.MeditationTimeTotal, seconds);
     app().Background();
     EXPECT_EQ(CloudHistory(), all);
   }
