@@ -1,4 +1,5 @@
 #include "cloud/cloud_manager.h"
+#include "core/helpers/date_time_extensions.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "platform/backend/push.h"
@@ -76,6 +77,7 @@ void CloudManager::UpdateMessagingAfirmationActive(bool value) {
 void CloudManager::UpdateMessagingAfirmationText(const std::string& value) {
   Log::Info("UpdateMessagingAfirmationText will be performed");
   _userReference.Child("me/V").Set(value);
+  _userReference.Child("me/VT").Set(DateTimeExtensions::ToUnixTimeMilliSeconds(DateTime::UtcNow()));
 }
 
 }  // namespace resonel

@@ -17,7 +17,11 @@ using platform::JsonError;
 template <typename T>
 void ForEachKeyedField(auto&& visit) {
   T::Fields([&]<typename Key>(std::string_view, Key key, auto member) {
-    if constexpr (std::is_same_v<Key, const char*>) visit(key, member);
+    if constexpr (std::is_same_v<Key, const char*>) {
+      visit(key, member);
+    } else if constexpr (std::is_same_v<Key, KeyAddedLater>) {
+      visit(key.key, member);
+    }
   });
 }
 

@@ -49,6 +49,9 @@ class Messaging : public Section {
   // The device's clock, in Unix milliseconds, when the affirmation was written here, for as long as the cloud
   // may not have it; 0 once it has. Which of two texts stays is decided by when each was written.
   int64_t lValueWritten = 0;
+  // The clock of the device that wrote the affirmation, in Unix milliseconds; 0 where an app that did not
+  // keep it wrote the text.
+  int64_t lValueTime = 0;
 
   const std::vector<ReminderDate>& ReminderDates() const;
   void SetReminderDates(std::vector<ReminderDate> rows);
@@ -56,6 +59,13 @@ class Messaging : public Section {
   bool ReminderDataHasActiveDay() const;
   // The minimum date when no weekday is switched on.
   DateTime DateTimeNextNotification() const;
+
+  // When the affirmation was written, as far as is known: a text without its own time was written by the
+  // section's.
+  int64_t ValueWrittenAt() const {
+    if (lValueTime != 0) return lValueTime;
+    return lValueWritten != 0 ? lValueWritten : lTimeStamp();
+  }
 
   DateTime DateTimeStamp() const { return oTimeStamp.LocalTime(); }
   void oTimeStampUpdate() { oTimeStamp = Stamp::Placeholder(); }
@@ -69,6 +79,7 @@ class Messaging : public Section {
     field("Token", "T", &Messaging::Token);
     field("Topic", "TP", &Messaging::Topic);
     field("lValueWritten", kDeviceOnlyAddedLater, &Messaging::lValueWritten);
+    field("lValueTime", KeyAddedLater{"VT"}, &Messaging::lValueTime);
   }
 
  private:

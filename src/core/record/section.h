@@ -23,5 +23,10 @@ inline constexpr std::nullptr_t kDeviceOnly = nullptr;
 inline constexpr struct DeviceOnlyAddedLater {
   static constexpr bool kMayBeMissing = true;
 } kDeviceOnlyAddedLater;
+// In place of a JSON key: a key that files written before the field was added lack.
+struct KeyAddedLater {
+  static constexpr bool kMayBeMissing = true;
+  const char* key;
+};
 
 }  // namespace resonel::inline Olvex::inline Common

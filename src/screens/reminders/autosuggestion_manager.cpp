@@ -21,7 +21,7 @@ namespace {
 
 // Whether the cloud has taken the text. Offline the write would wait, and could land after a later text that
 // another device has written; so the text waits instead, and the next sync decides which of the two stays.
-Task<bool> WriteAffirmation(std::string value) {
+Task<bool> WriteAffirmation(std::string value, int64_t written) {
   if (!CloudManager::Instance->IsInitialized) {
     Log::Info("SaveServerData abandoned: CloudManager is not initialized");
     co_return false;
@@ -32,6 +32,7 @@ Task<bool> WriteAffirmation(std::string value) {
   }
   platform::Json updates;
   updates.Set("/me/V/", value);
+  updates.Set("/me/VT/", written);
   updates.Set("/me/TS/", platform::ServerTimestamp());
   const auto write = CloudManager::Instance->UpdateChildData(updates, /*probablyOffline=*/Offline());
   const auto outcome = co_await write;
@@ -94,6 +95,7 @@ void AutosuggestionManager::Commit(const std::string& text) {
   const int age = DateTimeConverter::TimeStampMilisecondsToCurrentAgeInDays(messaging.lTimeStamp());
   messaging.Value = text;
   messaging.lValueWritten = DateTimeExtensions::ToUnixTimeMilliSeconds(DateTime::UtcNow());
+  messaging.lValueTime = messaging.lValueWritten;
   reminders::SaveRecordLocally();
   SaveServerData(text);
   AutosuggestionUpdated();
@@ -103,7 +105,7 @@ void AutosuggestionManager::Commit(const std::string& text) {
 // Until the cloud has taken the text, the local one counts as unsent.
 Task<> AutosuggestionManager::SaveServerData(std::string value) {
   const int64_t written = reminders::CurrentMessaging().lValueWritten;
-  const Task<bool> write = WriteAffirmation(std::move(value));
+  const Task<bool> write = WriteAffirmation(std::move(value), written);
   const TaskEnd end = write.Settled();
   co_await end;
   if (write.Failed()) Log::Error("SaveServerData failed: {}", write.ErrorMessage());

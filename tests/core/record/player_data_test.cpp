@@ -21,7 +21,8 @@ constexpr char kFullRecord[] =
     R"("ps":{"TS":1700000000003,"M":900,"V":3430,"Re":true,"RT":1700000000004,"RS":{".sv":"timestamp"},)"
     R"("UST":3,"OH":[2,3,15]},)"
     R"("hi":{"TS":{".sv":"timestamp"},"HR":{"z":{"TS":1500,"L":300,"T":2},"a":{"TS":2500,"L":600,"T":0}}},)"
-    R"("me":{"TS":1700000000005,"A":true,"V":"I am calm","T":"token","TP":"topic"}})";
+    R"("me":{"TS":1700000000005,"A":true,"V":"I am calm","T":"token","TP":"topic",)"
+    R"("VT":1700000000006}})";
 
 PlayerData FromText(std::string_view json) { return *PlayerDataFromJson(Json::Parse(json)); }
 
@@ -44,6 +45,7 @@ TEST_F(PlayerDataTest, ReadsEachJsonKeyIntoItsField) {
   EXPECT_TRUE(stats.IsGoogleSigned());
   EXPECT_EQ(std::tuple(messaging.Value, messaging.Token, messaging.Topic),
             std::tuple("I am calm", "token", "topic"));
+  EXPECT_EQ(messaging.lValueTime, 1700000000006);
   EXPECT_EQ(record.history.HistoryRecords.Find("z")->lTimeStampInSeconds(), 1);
   EXPECT_EQ(record.history.HistoryRecords.Find("z")->HistoryType, eHistoryType::Mantra);
 }
