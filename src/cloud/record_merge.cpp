@@ -24,16 +24,32 @@ void MergeIdentity(PlayerData& server, const PlayerData& local, bool localIsOlde
   }
 }
 
-// The cloud's text was written by its section's time at the latest, and a local one that the cloud may lack
-// when it was committed. A changed section alone says nothing of the text: it may be the switch that changed.
+// Which of two texts stays is decided by when each was written, each by the clock of its device. (The
+// section's stamp says when the cloud's copy was last uploaded, which may be long after its text was
+// written.)
 bool LocalTextIsLater(const Messaging& server, const Messaging& local) {
   if (local.Value.empty() || local.Value == server.Value) return false;
   if (server.Value.empty()) return true;
-  if (local.lValueWritten != 0) return local.lValueWritten > server.lTimeStamp();
-  return local.lTimeStamp() != 0 && server.lTimeStamp() < local.lTimeStamp();
+  const int64_t written = local.ValueWrittenAt();
+  return written != 0 && written > server.ValueWrittenAt();
+}
+
+// The local text replaces the cloud's, with its time, and stays marked as one that the cloud may lack until
+// the merged record has gone up.
+void TakeLocalText(Messaging& server, const Messaging& local) {
+  server.Value = local.Value;
+  server.lValueTime = local.ValueWrittenAt();
+  server.lValueWritten = local.lValueWritten;
+}
+
+// A text that an older app wrote counts as written at its section's time, which the next upload of the
+// section would move on; so the time is kept with it.
+void KeepTextTime(Messaging& server) {
+  if (server.lValueTime == 0 && !server.Value.empty()) server.lValueTime = server.lTimeStamp();
 }
 
 void MergeMessaging(Messaging& server, const Messaging& local, const JobReport& report) {
+  KeepTextTime(server);
   const bool local_is_later = server.lTimeStamp() < local.lTimeStamp() || local.lTimeStamp() == 0;
   const bool text_is_later = LocalTextIsLater(server, local);
   if (local_is_later) {
@@ -42,7 +58,7 @@ void MergeMessaging(Messaging& server, const Messaging& local, const JobReport& 
     // Without a schedule the switch is off because nobody has touched it, not by choice.
     if (local.ReminderDataExists()) server.Active = local.Active;
   }
-  if (text_is_later) server.Value = local.Value;
+  if (text_is_later) TakeLocalText(server, local);
   if (local_is_later || text_is_later) server.oTimeStampUpdate();
   if (server.Value != local.Value) report("Message value update");
   Log::Info("Merge playerDataFromServer.messaging.Value [{}]", server.Value);
@@ -130,7 +146,8 @@ void AddAnonymousRecord(PlayerData& server, const PlayerData& local) {
   MergeHistory(server.history, local.history);
 
   server.messaging.SetReminderDates(local.messaging.ReminderDates());
-  if (LocalTextIsLater(server.messaging, local.messaging)) server.messaging.Value = local.messaging.Value;
+  KeepTextTime(server.messaging);
+  if (LocalTextIsLater(server.messaging, local.messaging)) TakeLocalText(server.messaging, local.messaging);
   server.messaging.oTimeStampUpdate();
 
   const int64_t total =

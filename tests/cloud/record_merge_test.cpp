@@ -72,22 +72,40 @@ TEST_F(RecordMerge, TheNewerCopyNamesThePlayerUnlessItsTextIsEmpty) {
   }
 }
 
+// By when each text was written; the cloud's section is stamped at 100, whenever its text was written.
 TEST_F(RecordMerge, TheLaterAffirmationWins) {
   const struct {
-    int64_t local_stamp, local_written;
+    int64_t local_stamp, local_written, local_time, cloud_time;
     std::string local_text, merged;
-  } cases[] = {{200, 0, "local", "local"}, {0, 150, "local", "local"}, {0, 50, "local", "cloud"},
-               {0, 0, "local", "cloud"},   {200, 0, "", "cloud"},      {0, 150, "", "cloud"},
-               {100, 0, "local", "cloud"}};
-  for (const auto& [local_stamp, local_written, local_text, merged] : cases) {
-    SCOPED_TRACE(fmt::format("{} {}", local_stamp, local_written));
+  } cases[] = {{200, 0, 0, 0, "local", "local"},
+               {0, 150, 0, 0, "local", "local"},
+               {0, 50, 0, 0, "local", "cloud"},
+               {0, 0, 0, 0, "local", "cloud"},
+               {200, 0, 0, 0, "", "cloud"},
+               {0, 150, 0, 0, "", "cloud"},
+               {100, 0, 0, 0, "local", "cloud"},
+               // The cloud's text went up long after it was written.
+               {0, 50, 50, 40, "local", "local"},
+               {0, 0, 60, 40, "local", "local"},
+               // A later change of the section on this device, by the switch, says nothing of its older text.
+               {200, 0, 80, 90, "local", "cloud"},
+               {0, 120, 120, 130, "local", "cloud"}};
+  for (const auto& [local_stamp, local_written, local_time, cloud_time, local_text, merged] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {} {}", local_stamp, local_written, local_time, cloud_time));
     Reset();
     server.messaging.Value = "cloud";
+    server.messaging.lValueTime = cloud_time;
     local.messaging.Value = local_text;
     local.messaging.oTimeStamp = StampAt(local_stamp);
     local.messaging.lValueWritten = local_written;
+    local.messaging.lValueTime = local_time;
+    const int64_t local_written_at = local.messaging.ValueWrittenAt();
     Merge();
     EXPECT_EQ(server.messaging.Value, merged);
+    // The time goes with the text, so that the next device weighs it in the same way.
+    EXPECT_EQ(server.messaging.ValueWrittenAt(), merged == "local" ? local_written_at
+                                                 : cloud_time      ? cloud_time
+                                                                   : 100);
     EXPECT_EQ(jobs.size(), merged != local_text ? 1u : 0u);
   }
 }
@@ -101,6 +119,15 @@ TEST_F(RecordMerge, TheAccountThatReplacesAnAnonymousOneKeepsTheLaterAffirmation
     AddAnonymousRecord(server, local);
     EXPECT_EQ(server.messaging.Value, written > 100 ? "anonymous" : "account");
   }
+  // The account's text was uploaded at 100, but written before the anonymous one.
+  Reset();
+  server.messaging.Value = "account";
+  server.messaging.lValueTime = 40;
+  local.messaging.Value = "anonymous";
+  local.messaging.lValueTime = 50;
+  AddAnonymousRecord(server, local);
+  EXPECT_EQ(server.messaging.Value, "anonymous");
+  EXPECT_EQ(server.messaging.lValueTime, 50);
 }
 
 TEST_F(RecordMerge, OnlyADeviceWithAScheduleHasASayOnTheReminderSwitch) {
