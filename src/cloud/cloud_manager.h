@@ -315,6 +315,7 @@ class CloudManager : public Component {
   bool local_record_taken_ = false;
   bool local_record_damaged_ = false;          // a file was there, and had to be set aside
   bool deleting_ = false;                      // nothing is uploaded or saved; stays set after a deletion
+  bool text_to_send_ = false;                  // the next upload of "me" carries the affirmation
   std::optional<std::string> unsaved_record_;  // the bytes for the file that the disk has not taken yet
   bool record_refused_ = false;                // since the last save of the file that succeeded
   RoutineHandle record_retry_, unsaved_notice_;

@@ -117,6 +117,7 @@ void CloudManager::FailDeletion() {
     ledger_->MarkUnsent(key, LiveRecord());
   LiveRecord().playerStats.oTimeStampUpdate();
   LiveRecord().messaging.oTimeStampUpdate();
+  text_to_send_ = true;
   ShowDeletionFailed();
 }
 

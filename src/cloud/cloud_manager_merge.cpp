@@ -163,12 +163,23 @@ Task<bool> CloudManager::MergeOnWasAnonymous(Record playerDataLocal, TimeStampPr
   co_return true;
 }
 
-// Makes `merged` live, and uploads the sections in which it differs from the local record it replaces.
+// Makes `merged` live, and uploads the sections in which it differs from the local record it replaces, with
+// the affirmation where the merge has kept one that the cloud lacks.
 Task<UpdateOutcome> CloudManager::TakeMerged(Record merged, const PlayerData& server) {
   ledger_->CompareHistory(merged->history, server.history);
   LastPlayerDataObjectSavedLocaly = PlayerData::Clone(LiveRecord());
+  text_to_send_ = merged->messaging.Value != server.messaging.Value ||
+                  merged->messaging.lValueTime != server.messaging.lValueTime;
+  if (text_to_send_) merged->messaging.oTimeStampUpdate();  // or the section might not go at all
+  const int64_t written = merged->messaging.lValueWritten;
   GameState::Instance->PlayerData = std::move(merged);
-  return UpdateDataAsync(/*ifInitializedOnly=*/false, nullptr, /*possibleOffline=*/false);
+  const Task<UpdateOutcome> upload = UpdateDataAsync(/*ifInitializedOnly=*/false, nullptr,
+                                                     /*possibleOffline=*/false);
+  const UpdateOutcome outcome = co_await upload;
+  // Left marked, the text is weighed against the cloud's again at the next start.
+  Messaging& messaging = LiveRecord().messaging;
+  if (outcome.result && messaging.lValueWritten == written) messaging.lValueWritten = 0;
+  co_return outcome;
 }
 
 }  // namespace resonel

@@ -73,6 +73,14 @@ void SpreadOnboardingLog(Json& update) {
   }
 }
 
+// Written whole, "me" would take away a text that the update leaves out.
+void SpreadMessaging(Json& update) {
+  if (!update["me"].IsObject()) return;
+  const Json messaging = update["me"];
+  update.AsObject().Erase("me");
+  for (const auto& [key, value] : messaging.AsObject()) update.Set("me/" + key, value);
+}
+
 }  // namespace
 
 // Every update of the user's node passes here. Ends as the write does.
@@ -82,6 +90,7 @@ Task<> CloudManager::Send(Json childUpdates) {
   const DeliveryLedger::Parcel parcel = ledger->Dispatch(childUpdates, LiveRecord());
   SpreadHistory(childUpdates);
   SpreadOnboardingLog(childUpdates);
+  SpreadMessaging(childUpdates);
   try {
     const Task<> write = _userReference.Update(childUpdates);
     co_await write;
@@ -185,10 +194,16 @@ Json CloudManager::UpdateDataAsyncDataCheck() {
   if (live.playerStats.oTimeStamp != last.playerStats.oTimeStamp) {
     AddSection(update, ToDictionary(live.playerStats));
   }
-  // An affirmation that has not reached the cloud waits for a sync that compares it with the cloud's, which
-  // another device may have written later.
-  if (live.messaging.oTimeStamp != last.messaging.oTimeStamp && live.messaging.lValueWritten == 0)
-    AddSection(update, ToDictionary(live.messaging));
+  // This device's affirmation may be older than one that another device has written since, so it goes only
+  // where a merge has found it the later; the other fields of the section go without it.
+  if (live.messaging.oTimeStamp != last.messaging.oTimeStamp) {
+    Json::Object section = ToDictionary(live.messaging);
+    if (!std::exchange(text_to_send_, false)) {
+      section["me"].AsObject().Erase("V");
+      section["me"].AsObject().Erase("VT");
+    }
+    AddSection(update, section);
+  }
   if (live.history.oTimeStamp != last.history.oTimeStamp) {
     Log::Info("UpdateDataAsyncDataCheck history update engaging");
     AddSection(update, ToDictionary(ledger_->UnsentPart(live.history)));

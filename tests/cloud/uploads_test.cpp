@@ -31,12 +31,12 @@ class Uploads : public CloudTest {
 
 TEST_F(Uploads, APauseSendsTheChangedSectionsAndAdoptsTheServersTime) {
   EXPECT_THAT(ChangedSections(), IsEmpty());
-  record().messaging.Value = "I am calm";
+  record().messaging.Active = true;
   record().messaging.oTimeStampUpdate();
   EXPECT_THAT(ChangedSections(), ElementsAre("me"));
 
   Pause();
-  EXPECT_EQ(app().Cloud()["me"]["V"], "I am calm");
+  EXPECT_EQ(app().Cloud()["me"]["A"], true);
   EXPECT_EQ(record().messaging.lTimeStamp(), app().Cloud()["TS"].AsInt());
   EXPECT_EQ(cloud().LoadPlayerDataLocalSerialized()->lTimeStamp(), app().Cloud()["TS"].AsInt());
   EXPECT_THAT(ChangedSections(), IsEmpty());
@@ -59,6 +59,20 @@ TEST_F(Uploads, NoEventMarksAnUnsentChangeAsSent) {
   Pause();
   EXPECT_EQ(app().Cloud()["ps"]["M"], 90);
   EXPECT_EQ(app().Cloud()["me"]["A"], true);
+}
+
+// This device has not read the other's text, which may be the later.
+TEST_F(Uploads, AChangeOfTheSwitchLeavesTheCloudsAffirmationAsItIs) {
+  record().messaging.Value = "I am calm";
+  record().messaging.lValueTime = 1000;
+  app().SetNode(UserNode() + "/me/V", "I am the sea");
+  app().SetNode(UserNode() + "/me/VT", 2000);
+  record().messaging.Active = true;
+  record().messaging.oTimeStampUpdate();
+  Pause();
+  EXPECT_EQ(app().Cloud()["me"]["A"], true);
+  EXPECT_EQ(app().Cloud()["me"]["V"], "I am the sea");
+  EXPECT_EQ(app().Cloud()["me"]["VT"], 2000);
 }
 
 TEST_F(Uploads, AnotherDevicesStampIsAdoptedButItsSectionIsNotOverwritten) {
