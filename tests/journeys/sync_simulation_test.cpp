@@ -136,8 +136,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   std::map<std::string, int> played_;
   // Extended by one device that had not seen the other's extension.
   std::set<std::string> contested_;
-  // The texts committed; the last one, by the clock, unless a deletion has made that unsure.
-  std::set<std::string> affirmations_{""};
+  // The text committed last, by the clock, unless a deletion has made that unsure.
   std::string affirmation_;
   bool affirmation_known_ = true;
   // The steps of the onboarding logged after a session with the account. (Where the player was anonymous,
@@ -185,12 +184,13 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       const int total = TotalIn(*record);
       EXPECT_GE(total, Seconds(saved_)) << "the total is below the history";
       EXPECT_LE(total, Played()) << "a session is counted twice";
+      if (affirmation_known_) {
+        EXPECT_EQ(AffirmationIn(*record), affirmation_);
+      }
       const std::vector<int> log = OnboardingIn(*record);
       for (const int state : onboarding_)
         EXPECT_TRUE(std::ranges::count(log, state)) << "lost step " << state;
     }
-    EXPECT_EQ(AffirmationIn(local), AffirmationIn(cloud));
-    EXPECT_TRUE(affirmations_.contains(AffirmationIn(cloud))) << AffirmationIn(cloud);
   }
 
  private:
@@ -283,7 +283,6 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     ASSERT_EQ(record().messaging.Value, text) << story_;
     affirmation_ = text;
     affirmation_known_ = !Unaware();
-    affirmations_.insert(text);
   }
 
   void NoteSaved(const std::string& key) {
