@@ -22,10 +22,14 @@ constexpr double kSceneFadeMs = 333;
 
 class Table {
  public:
-  Table() { fmt::print(kLine, "", "bare", "at most", "measured", "", ""); }
+  // A table that is not shown takes the figures of a visit that is measured otherwise.
+  explicit Table(bool shown = true) : shown_(shown) {
+    if (shown_) fmt::print(kLine, "", "bare", "at most", "measured", "", "");
+  }
 
   void Add(std::string_view what, double measured, double limit, std::string_view unit,
            std::optional<double> bare = {}) {
+    if (!shown_) return;
     const auto figure = [](double value) { return fmt::format("{:.1f}", value); };
     const bool met = measured <= limit;
     fmt::print(kLine, what, bare ? figure(*bare) : "", figure(limit), figure(measured), unit,
@@ -53,6 +57,7 @@ class Table {
  private:
   static constexpr const char* kLine = "{:<46}{:>7}{:>9}{:>10} {:<7}{}\n";
 
+  bool shown_;
   bool all_met_ = true;
 };
 
@@ -106,8 +111,11 @@ void MeasureStart(Table& table, const fs::path& prefix) {
   table.Add("start to first frame", app[kStarts / 2], 1.5 * bare[kStarts / 2], "ms", bare[kStarts / 2]);
 }
 
+void VisitEveryScreen(Table& table, Visit& visit, double bare_frame_ms);
+
 // A newcomer's start: no data folder, and nothing of the app's in the graphics driver's shader cache. Its
-// memory is taken once the welcome screen has come to rest.
+// memory is taken once the welcome screen has come to rest, and again after a visit to every screen that
+// finds the cache as cold.
 void MeasureFirstStart(Table& table, const fs::path& prefix) {
   constexpr int kStarts = 7;
   std::vector<double> bare, app, bare_megabytes, app_megabytes;
@@ -125,6 +133,13 @@ void MeasureFirstStart(Table& table, const fs::path& prefix) {
   const auto median = [](const std::vector<double>& figures) { return figures[figures.size() / 2]; };
   table.Add("first start to first frame", median(app), 1.5 * median(bare), "ms", median(bare));
   table.Add("first start: peak memory", median(app_megabytes), median(bare_megabytes) + 50, "MB",
+            median(bare_megabytes));
+
+  const TemporaryFolder cache;
+  Visit visit(AppIn(prefix), cache.path());
+  Table untold(false);
+  VisitEveryScreen(untold, visit, 0);
+  table.Add("first visit: peak memory", visit.program().PeakMegabytes(), median(bare_megabytes) + 50, "MB",
             median(bare_megabytes));
 }
 
@@ -144,15 +159,7 @@ void MeasureFlatScreens(Table& table, Visit& visit) {
 }
 
 // Every screen in one visit, so that the peak of memory includes whatever they leave behind.
-void MeasureScreens(Table& table, const fs::path& prefix) {
-  double bare_frame_ms, bare_megabytes;
-  {
-    const WatchedProgram bare(Bare());
-    bare_frame_ms = bare.During([] { Sleep(5); }).FrameMs(0.5);
-    bare_megabytes = bare.PeakMegabytes();
-  }
-
-  Visit visit(AppIn(prefix));
+void VisitEveryScreen(Table& table, Visit& visit, double bare_frame_ms) {
   MeasureFlatScreens(table, visit);
   table.AddSwitch("home to play", visit.Tap("PlayLastChakras"));
   visit.Tap("WaysContinue");
@@ -170,6 +177,18 @@ void MeasureScreens(Table& table, const fs::path& prefix) {
   visit.Tap("Close");
   table.AddStill("finish", visit.Rest());
   table.AddSwitch("play to home", visit.Tap("FinishClose"));
+}
+
+void MeasureScreens(Table& table, const fs::path& prefix) {
+  double bare_frame_ms, bare_megabytes;
+  {
+    const WatchedProgram bare(Bare());
+    bare_frame_ms = bare.During([] { Sleep(5); }).FrameMs(0.5);
+    bare_megabytes = bare.PeakMegabytes();
+  }
+
+  Visit visit(AppIn(prefix));
+  VisitEveryScreen(table, visit, bare_frame_ms);
   table.Add("peak memory", visit.program().PeakMegabytes(), bare_megabytes + 50, "MB", bare_megabytes);
 }
 

@@ -9,7 +9,9 @@ namespace resonel {
 // and takes the same steps, to tell where the controls are and when they can be reached.
 class Visit {
  public:
-  explicit Visit(const std::filesystem::path& program) : program_(program) {}
+  // With a `cache` of its own, as WatchedProgram takes it.
+  explicit Visit(const std::filesystem::path& program, const std::filesystem::path& cache = {})
+      : program_(program, {}, cache) {}
 
   const WatchedProgram& program() const { return program_; }
 
