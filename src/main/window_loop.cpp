@@ -1,6 +1,7 @@
 #include "main/window_loop.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <csignal>
 #include <thread>
@@ -134,7 +135,20 @@ void WindowLoop::RunFrame() {
   const render::Renderer& renderer = render::Renderer::Current();
   const uint64_t drawn_before = renderer.frames_drawn();
   engine_.RunFrame();
-  if (renderer.frames_drawn() != drawn_before) surface_.Present();
+  if (renderer.frames_drawn() == drawn_before) return;
+  surface_.Present();
+  if (drawn_before == 0) GiveLargeBlocksBack();
+}
+
+// From the first frame on, blocks larger than this are mapped on their own and given back when freed. Left to
+// itself the allocator raises that bound once such a block is freed, and then keeps megabytes of what the
+// software renderer's shader compiler frees, beneath whatever a scene takes next. Until the first frame has
+// been shown, the start is quicker without.
+void WindowLoop::GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+  constexpr int kMappedFrom = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
 }
 
 void WindowLoop::WaitForNextFrame() {

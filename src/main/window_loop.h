@@ -34,6 +34,7 @@ class WindowLoop {
   void MeasureDisplay();
   void FollowDisplayWishes();
   void RunFrame();
+  static void GiveLargeBlocksBack();
   void WaitForNextFrame();
 
   Engine& engine_;
