@@ -19,17 +19,8 @@ using testing::SizeIs;
 
 class Account : public CloudTest {
  protected:
-  static constexpr double kFade = 0.7;
-
   Account() { options.scene = nullptr; }
 
-  // Once it is within reach.
-  void Press(const std::string& control) {
-    app().WaitUntil([&] { return app().Reaches(control); }, 90);
-    app().Wait(kFade);
-    app().Tap(control);
-    app().Wait(kFade);
-  }
   void Follow(const std::string& link) {
     app().Wait(kFade);
     while (app().Reaches("NextPage")) Press("NextPage");
@@ -57,12 +48,16 @@ class Account : public CloudTest {
     Press("SignInGoogle");
     Press("DialogOk");
   }
-  void DeleteThroughTheDialogs() {
+  // Up to the notice that the data is gone.
+  void ConfirmTheDeletion() {
     Follow("deleteAcc");
     Press("DialogInput");
     app().Type("delete permanently");
     Press("DialogOk");
     app().WaitUntil([&] { return app().Shows("User data deleted."); });
+  }
+  void DeleteThroughTheDialogs() {
+    ConfirmTheDeletion();
     app().Background();
     app().Foreground();
     Press("DialogOk");
@@ -383,11 +378,7 @@ TEST_F(Account, TheQuitAfterADeletionIsTheLastThingReported) {
   Launch();
   SignInThroughThePanel();
   Relaunch();
-  Follow("deleteAcc");
-  Press("DialogInput");
-  app().Type("delete permanently");
-  Press("DialogOk");
-  app().WaitUntil([&] { return app().Shows("User data deleted."); });
+  ConfirmTheDeletion();
   app().TakeEvents();
   Press("DialogOk");
   EXPECT_FALSE(app().running());

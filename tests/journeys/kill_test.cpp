@@ -10,16 +10,8 @@ using testing::IsSupersetOf;
 
 class Kill : public CloudTest {
  protected:
-  static constexpr double kFade = 0.7;
-
   Kill() { options.scene = nullptr; }
 
-  void Press(const std::string& control) {
-    app().WaitUntil([&] { return app().Reaches(control); }, 90);
-    app().Wait(kFade);
-    app().Tap(control);
-    app().Wait(kFade);
-  }
   void WriteAffirmation(const std::string& text) {
     Press("Continue");
     if (app().Reaches("SignInLater")) Press("SignInLater");

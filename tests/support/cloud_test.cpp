@@ -57,6 +57,13 @@ Driver& CloudTest::Relaunch(Gadget gadget) {
   return Launch(gadget);
 }
 
+void CloudTest::Press(const std::string& control) {
+  app().WaitUntil([&] { return app().Reaches(control); }, 90);
+  app().Wait(kFade);
+  app().Tap(control);
+  app().Wait(kFade);
+}
+
 void CloudTest::Kill() {
   if (!driver_) return;
   options.now = Time::Utc() + gap_between_runs;

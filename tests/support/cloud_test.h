@@ -33,6 +33,10 @@ class CloudTest : public testing::Test, public Trackable {
   void Kill();
   std::filesystem::path FolderOf(Gadget gadget) const;
 
+  // Taps a control once it is within reach, with time for the fades on either side.
+  void Press(const std::string& control);
+  static constexpr double kFade = 0.7;
+
   // Each waits for the sync that follows.
   void SignInAnonymously();
   void SignInWithGoogle();
