@@ -205,6 +205,8 @@ class CloudManager : public Component {
   bool TakeLocalRecord();
   void StandInForDamagedRecord(const platform::User& user);
   void ReportBootstrapFailure(const AnyTask& bootstrap);
+  // Whether a dialog may open now: there is one to open, and no scene switch or splash screen takes it away.
+  static bool InASceneThatStays();
   Task<> InitializeSignedIn(bool firstSignIn, bool wasAnonymous);
   void InitializeSignedOut(bool hasLocalRecord);
   void CheckSyncFlags();

@@ -31,14 +31,13 @@ Task<> WithinLimit(const Trackable& owner, Task<> step) {
   step.Result();
 }
 
-// In a scene that stays.
-bool CanOpenDialog() {
+}  // namespace
+
+bool CloudManager::InASceneThatStays() {
   const Ref<ScreenManager> screens = ScreenManager::Instance;
   return PanelModalPopup::Instance && !(screens && screens->Switching()) &&
          Engine::Current().scenes().active_name() != EnumName(GlobalEnums::eScreenType::SceneSplashscreen);
 }
-
-}  // namespace
 
 Task<bool> CloudManager::DeleteUserData() {
   Log::Info("DeleteUserData start IsInitialized [{}]", IsInitialized);
@@ -101,7 +100,7 @@ Routine CloudManager::ForgetDeletedData() {
   co_await NextFrame{};  // out of the backend's answer
   DeleteDeviceData();
   Logout();
-  while (!CanOpenDialog()) co_await NextFrame{};
+  while (!InASceneThatStays()) co_await NextFrame{};
   PanelModalPopup::Instance->FollowWithContinue(
       "User data deleted.",
       "Your data has been deleted on another device.\nApp will be terminated.\nYou can start the app again "

@@ -37,14 +37,6 @@ bool IsNoRoom(const std::error_code& code) {
          (code.category() == std::generic_category() && code.value() == EDQUOT);
 }
 
-// A dialog replaces the one that shows, so this one waits for its turn, and for a scene that stays.
-bool CanShowNotice() {
-  const Ref<PanelModalPopup> dialog = PanelModalPopup::Instance;
-  const Ref<ScreenManager> screens = ScreenManager::Instance;
-  return dialog && !dialog->modalWindow->active() && !(screens && screens->Switching()) &&
-         Engine::Current().scenes().active_name() != EnumName(GlobalEnums::eScreenType::SceneSplashscreen);
-}
-
 // What may be lost with a file that makes no sense.
 enum class Worth { Precious, Replaceable };
 
@@ -118,7 +110,8 @@ Routine CloudManager::RetryRecordFile() {
 }
 
 Routine CloudManager::TellRecordUnsaved(std::string body) {
-  while (!CanShowNotice()) co_await NextFrame{};
+  // A dialog replaces the one that shows, so this one waits for its turn.
+  while (!InASceneThatStays() || PanelModalPopup::Instance->modalWindow->active()) co_await NextFrame{};
   if (!record_refused_ || deleting_) co_return;
   PanelModalPopup::Instance->ShowModalOk(kUnsavedHeader, body, nullptr);
 }
