@@ -5,7 +5,8 @@
 #include "core/record/json_form.h"
 
 // Target: with 10,000 history records, writing, reading and cloning take at most 10 ms each, and all of these
-// grow linearly.
+// grow linearly. A record followed by 256 MB of zeros, as a damaged disk may leave it, is read in about the
+// time of the record alone.
 
 namespace resonel {
 namespace {
@@ -39,6 +40,12 @@ void RecordRead(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(nrbf::Deserialize<PlayerData>(bytes));
 }
 BENCHMARK(RecordRead)->Apply(HistorySizes);
+
+void RecordReadBeforeZeros(benchmark::State& state) {
+  const std::string bytes = nrbf::Serialize(RecordFor(state)) + std::string(size_t{256} << 20, '\0');
+  for (auto _ : state) benchmark::DoNotOptimize(nrbf::Deserialize<PlayerData>(bytes));
+}
+BENCHMARK(RecordReadBeforeZeros)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void RecordClone(benchmark::State& state) {
   const PlayerData record = RecordFor(state);

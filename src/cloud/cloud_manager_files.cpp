@@ -4,6 +4,7 @@
 #include "core/helpers/date_time_extensions.h"
 #include "core/helpers/global_enums.h"
 #include "core/record/binary_form.h"
+#include "core/record/record_bounds.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
@@ -118,7 +119,9 @@ Routine CloudManager::TellRecordUnsaved(std::string body) {
 
 CloudManager::Record CloudManager::LoadPlayerDataLocalSerialized() {
   std::optional<PlayerData> stored = Load<PlayerData>(kRecordFile, Worth::Precious, &local_record_damaged_);
-  return stored ? std::make_shared<PlayerData>(std::move(*stored)) : nullptr;
+  if (!stored) return nullptr;
+  record_bounds::HoldToWhatCanBe(*stored, kRecordFile);
+  return std::make_shared<PlayerData>(std::move(*stored));
 }
 
 void CloudManager::DeletePlayerDataLocal() {

@@ -1,3 +1,7 @@
+#include <fstream>
+#include <set>
+
+#include "core/record/binary_form.h"
 #include "platform/files/file_system.h"
 #include "support/cloud_test.h"
 #include "support/faulty_file_system.h"
@@ -8,6 +12,8 @@ namespace {
 using platform::FileSystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
 using testing::SizeIs;
 
 class LocalFiles : public CloudTest {
@@ -89,6 +95,57 @@ TEST_F(LocalFiles, AnUnreadableRecordIsSetAsideBeforeItIsOverwritten) {
   EXPECT_THAT(app().TakeErrors(), ElementsAre(HasSubstr("playerdata.dat")));
   EXPECT_EQ(Service<FileSystem>().Read(File("playerdata.dat.unreadable")), foreign);
   EXPECT_TRUE(cloud().LoadPlayerDataLocalSerialized());
+}
+
+TEST_F(LocalFiles, WhatCannotBeInTheRecordFileIsLeftOutAndNeverUploaded) {
+  Launch();
+  SignInAnonymously();
+  const std::string kept = Meditate(300);
+  PlayerData damaged = *PlayerData::Clone(record());
+
+  constexpr int64_t kEnd = 1'700'000'000'000;
+  damaged.oTimeStamp = Stamp::At(INT64_MAX);
+  damaged.lTimeStampLast = INT64_MIN;
+  damaged.history.oTimeStamp = Stamp::At(INT64_MIN);
+  const std::pair<const char*, HistoryRecord> entries[] = {
+      {"endless", {INT32_MAX, eHistoryType::Meditation, DateTime::FromUnixMilliseconds(kEnd)}},
+      {"negative", {INT32_MIN, eHistoryType::Sleep, DateTime::FromUnixMilliseconds(kEnd)}},
+      {"day_and_more", {24 * 3600 + 1, eHistoryType::Sleep, DateTime::FromUnixMilliseconds(kEnd)}},
+      {"full_day", {24 * 3600, eHistoryType::Mantra, DateTime::FromUnixMilliseconds(kEnd)}},
+  };
+  for (const auto& [key, entry] : entries) damaged.history.HistoryRecords.Set(key, entry);
+  for (const int64_t stamp : {INT64_MAX, INT64_MIN, int64_t{-1}}) {
+    HistoryRecord entry(60, eHistoryType::Meditation);
+    entry.oTimeStamp = Stamp::At(stamp);
+    damaged.history.HistoryRecords.Set("at" + std::to_string(stamp), entry);
+  }
+  const std::vector<bool> every_day(7, true);
+  damaged.messaging.SetReminderDates({{8, 30, every_day}, {17, 43, every_day}, {10, -5, every_day}});
+  Kill();
+  std::string bytes = platform::nrbf::Serialize(damaged);
+  // The hour of the second row becomes 99.
+  bytes.at(bytes.find(std::string("\x11\0\0\0\x2B", 5))) = 99;
+  std::ofstream(File("playerdata.dat"), std::ios::binary) << bytes;
+
+  Launch();
+  EXPECT_THAT(record().history.HistoryRecords, ElementsAre(Key(kept), Key("full_day")));
+  EXPECT_THAT(CloudHistory(), ElementsAre(Key(kept), Key("full_day")));
+  ASSERT_THAT(record().messaging.ReminderDates(), SizeIs(1));
+  EXPECT_EQ(record().messaging.ReminderDates()[0].TimeString(), "08:30");
+  EXPECT_GT(record().lTimeStampLast, 0);
+  EXPECT_NE(app().Cloud()["TS"].AsInt(), INT64_MAX);
+  // The start reads the file more than once, and says the same each time.
+  const auto told = [&](std::string_view what) {
+    std::set<std::string> lines;
+    for (const auto& line : app().log().lines) {
+      if (line.find(what) != line.npos) lines.insert(line);
+    }
+    return lines.size();
+  };
+  EXPECT_EQ(told("playerdata.dat leaves out the record"), 6);
+  EXPECT_EQ(told("playerdata.dat leaves out the reminder"), 2);
+  EXPECT_EQ(told("playerdata.dat forgets the time"), 3);
+  EXPECT_THAT(app().TakeErrors(), IsEmpty());
 }
 
 TEST_F(LocalFiles, StoredTextsReplaceTheBuiltInOnesUnlessTheyAreOlder) {

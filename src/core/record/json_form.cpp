@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "core/record/record_bounds.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 
@@ -97,18 +98,6 @@ struct Form<std::vector<T>> {
   }
 };
 
-// Why the app cannot take the session as it is, or null when it can.
-const char* FaultOf(const HistoryRecord& entry) {
-  const Stamp::Value* stamp = entry.oTimeStamp.value();
-  if (!stamp || !std::holds_alternative<int64_t>(*stamp)) return "its stamp is no time";
-  if (entry.LenghtInSeconds < 0) return "its length is negative";
-  const int type = static_cast<int>(entry.HistoryType);
-  if (type < static_cast<int>(eHistoryType::Meditation) || type > static_cast<int>(eHistoryType::Mantra)) {
-    return "its type is unknown";
-  }
-  return nullptr;
-}
-
 template <typename T>
 struct Form<OrderedMap<T>> {
   static Json Write(const OrderedMap<T>& entries) {
@@ -125,7 +114,7 @@ struct Form<OrderedMap<T>> {
         const char* fault = "it is no record";
         try {
           T entry = Form<T>::Read(value);
-          fault = FaultOf(entry);
+          fault = record_bounds::FaultOf(entry);
           if (!fault) {
             entries.Set(key, std::move(entry));
             return;

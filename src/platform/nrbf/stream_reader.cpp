@@ -14,12 +14,14 @@ class StreamReader {
 
   Graph Read() && {
     Require(rest_.size() <= INT32_MAX, "The stream is too long.");
-    graph_.Reserve(rest_.size() / kBytesPerNode);
     Require(Take<Record>() == Record::SerializedStreamHeader, "The stream does not start with a header.");
     const auto root_id = Take<int32_t>();
     Take<int32_t>();  // the headers of a remote call
     Require(Take<int32_t>() == kMajorVersion && Take<int32_t>() == kMinorVersion,
             "The stream is of an unknown version.");
+    // What follows the end of the stream costs nothing: a file that holds a record and much else besides
+    // is read for the record alone.
+    graph_.Reserve(std::min(rest_.size(), kMostBytesReserved) / kBytesPerNode);
     for (Record record; (record = TakeRecordType()) != Record::MessageEnd;) TakeNode(record, /*depth=*/0);
 
     std::ranges::stable_sort(objects_, {}, &Identified::id);
@@ -35,6 +37,8 @@ class StreamReader {
   static constexpr int kMaxDepth = 32;
   // A low estimate.
   static constexpr size_t kBytesPerNode = 16;
+  // Far more than a record of many thousand sessions; a longer stream grows its graph as it goes.
+  static constexpr size_t kMostBytesReserved = 4 << 20;
 
   struct Identified {
     int32_t id;
