@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <map>
 
 namespace resonel {
@@ -30,9 +34,75 @@ std::map<std::string, std::string*> SettingsOf(Configuration& configuration) {
   };
 }
 
+// A file of every setting, with a comment on each, is a few kilobytes, and two levels deep.
+constexpr size_t kLargestFile = 64 << 10;
+constexpr int kDeepestNesting = 64;
+// Of a key or a parser's complaint, in a message of one line.
+constexpr size_t kLongestQuote = 80;
+
+std::string OneShortLine(std::string_view text) {
+  std::string line;
+  for (const char c : text.substr(0, kLongestQuote)) line += c == '\n' || c == '\r' ? ' ' : c;
+  if (text.size() > kLongestQuote) line += "…";
+  return line;
+}
+
 [[noreturn]] void Reject(const fs::path& file, const toml::source_region& where, std::string_view problem) {
   const std::string line = where.begin ? fmt::format(", line {}", where.begin.line) : "";
-  throw ConfigurationError(fmt::format("{}{}: {}", file.string(), line, problem));
+  throw ConfigurationError(fmt::format("{}{}: {}", file.string(), line, OneShortLine(problem)));
+}
+
+// How deep a parser would go into the text, at least: the brackets and braces that are open, plus the parts
+// of the longest dotted key or number among them. Strings and comments do not count.
+int NestingOf(std::string_view text) {
+  int deepest = 0, open = 0, dotted = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '#') {
+      i = std::min(text.find('\n', i), text.size());
+      dotted = 0;
+    } else if (c == '"' || c == '\'') {
+      // Either kind of string, on one line or three quotes long; what is quoted is one part of a key.
+      const std::string_view quote =
+          text.substr(i, 3) == std::string(3, c) ? text.substr(i, 3) : text.substr(i, 1);
+      for (i += quote.size(); i < text.size() && text.substr(i, quote.size()) != quote; ++i) {
+        if (c == '"' && text[i] == '\\') ++i;
+      }
+      i += quote.size() - 1;
+    } else if (c == '[' || c == '{') {
+      ++open;
+      dotted = 0;
+    } else if (c == ']' || c == '}') {
+      --open;
+      dotted = 0;
+    } else if (c == '.') {
+      ++dotted;
+    } else if (!std::isalnum(static_cast<unsigned char>(c)) && !std::strchr("_-+: \t", c)) {
+      dotted = 0;
+    }
+    deepest = std::max(deepest, open + dotted);
+  }
+  return deepest;
+}
+
+// Before the parser sees it, which would follow any depth until the stack ends.
+std::string ReadWithinBounds(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::string text(kLargestFile + 1, '\0');
+  stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (stream.bad() || (!stream.eof() && !stream)) {
+    throw ConfigurationError(fmt::format("{}: cannot be read", file.string()));
+  }
+  text.resize(static_cast<size_t>(stream.gcount()));
+  if (text.size() > kLargestFile) {
+    throw ConfigurationError(
+        fmt::format("{}: is too large, at more than {} KB", file.string(), kLargestFile >> 10));
+  }
+  if (NestingOf(text) > kDeepestNesting) {
+    throw ConfigurationError(
+        fmt::format("{}: is nested too deeply, at more than {} levels", file.string(), kDeepestNesting));
+  }
+  return text;
 }
 
 void Apply(const fs::path& file, const toml::table& table, const std::string& prefix,
@@ -62,7 +132,8 @@ fs::path UserFolder(const char* variable, const char* under_home) {
 
 void ReadConfigurationFile(const fs::path& file, Configuration& configuration) {
   try {
-    Apply(file, toml::parse_file(file.string()), "", SettingsOf(configuration));
+    const std::string text = ReadWithinBounds(file);
+    Apply(file, toml::parse(text, file.string()), "", SettingsOf(configuration));
   } catch (const toml::parse_error& error) {
     Reject(file, error.source(), error.description());
   }

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "cloud/record_merge.h"
 #include "core/state/game_state.h"
 #include "engine/render/draw_list.h"
@@ -5,8 +7,10 @@
 #include "engine/text/markup.h"
 #include "fuzz/examples.h"
 #include "fuzz/target.h"
+#include "main/configuration.h"
 #include "screens/navigation/deep_link_manager.h"
 #include "support/driver.h"
+#include "support/temporary_folder.h"
 
 namespace resonel::fuzz {
 namespace {
@@ -82,6 +86,35 @@ void Link(const std::string& input) {
           "what is opened cannot pass for an option");
 }
 
+constexpr char kConfigurationFile[] = R"([backend]
+url = "wss://resonel.example/"   # a hosted backend
+
+[google]
+client_id = '1234.apps.example'
+issuer = """https://accounts.example"""
+
+[analytics]
+url = ''
+production_key = "k\u00e9y"
+links.support_address = "help@example.org"
+store = {host = "shop.example", package_identifier = 'a.b.c'}
+)";
+
+// The configuration file, as the command line reads it.
+void ConfigurationFile(const std::string& input) {
+  static const TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "resonel.toml";
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << input;
+  Configuration configuration;
+  try {
+    ReadConfigurationFile(file, configuration);
+  } catch (const ConfigurationError& error) {
+    const std::string_view complaint = error.what();
+    Require(complaint.find('\n') == complaint.npos, "a mistake in the file is told in one line");
+    Require(complaint.size() < file.string().size() + 200, "a mistake in the file is told in few words");
+  }
+}
+
 // One engine serves all inputs: readers only ask it for the time.
 Target InEngine(Target target) {
   struct Surroundings {
@@ -141,6 +174,11 @@ std::vector<Target> ReaderTargets() {
                  "\uFE0F",
                  "\u05E9"},
                 200}),
+      {"toml",
+       ConfigurationFile,
+       {kConfigurationFile, "[store]\nhost = 5\n[[a.b]]\nx = [1, {y = 2.5e3}, 1979-05-27T07:32:00Z]"},
+       {"[", "]", "{", "}", ".", "=", "\"", "'", "'''", "\"\"\"", "#", "\n", "\\u", "a.b.c", ","},
+       500},
       InEngine(
           {"link",
            Link,
