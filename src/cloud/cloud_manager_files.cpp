@@ -127,14 +127,19 @@ CloudManager::Record CloudManager::LoadPlayerDataLocalSerialized() {
 void CloudManager::DeletePlayerDataLocal() {
   Log::Info("DeletePlayerDataLocal start");
   unsaved_record_.reset();
-  // A save that was cut short leaves its draft behind.
-  for (const char* suffix : {"", ".tmp", ".unreadable", ".unreadable.tmp"}) {
+  FileSystem& files = Service<FileSystem>();
+  const FileSystem::Path file = GameState::saveFilePath / kRecordFile;
+  const auto attempt = [](const auto& remove) {
     try {
-      Service<FileSystem>().Remove(GameState::saveFilePath / kRecordFile += suffix);
+      remove();
     } catch (const std::exception& error) {
       Log::Error("DeletePlayerDataLocal ex:[{}]", error.what());
     }
-  }
+  };
+  attempt([&] { files.Remove(file); });
+  // A save that was cut short leaves its draft behind.
+  attempt([&] { files.Remove(FileSystem::Path(file) += ".tmp"); });
+  attempt([&] { files.RemoveUnreadable(file); });
 }
 
 void CloudManager::SaveMessagesLocalSerialized(const GameState::Messages& messages) {

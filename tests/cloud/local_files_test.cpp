@@ -85,16 +85,23 @@ TEST_F(LocalFiles, ARefusedRecordIsToldOnceAndWaitsForTheDiskUnlessItIsDeleted) 
   EXPECT_FALSE(Service<FileSystem>().Exists(File("playerdata.dat")));
 }
 
-TEST_F(LocalFiles, AnUnreadableRecordIsSetAsideBeforeItIsOverwritten) {
+TEST_F(LocalFiles, EachUnreadableRecordIsSetAsideBeforeItIsOverwritten) {
   Launch();
   cloud().SaveMessagesLocalSerialized(GameState::Instance->MessageList);
   const std::string foreign = Service<FileSystem>().Read(File("playermsg.dat")).value();
-  Service<FileSystem>().Replace(File("playerdata.dat"), foreign);
-
-  Launch();
-  EXPECT_THAT(app().TakeErrors(), ElementsAre(HasSubstr("playerdata.dat")));
+  const std::string cut = Service<FileSystem>().Read(File("playerdata.dat")).value().substr(0, 40);
+  for (const std::string& damaged : {foreign, cut}) {
+    Service<FileSystem>().Replace(File("playerdata.dat"), damaged);
+    Launch();
+    EXPECT_THAT(app().TakeErrors(), ElementsAre(HasSubstr("playerdata.dat")));
+    EXPECT_TRUE(cloud().LoadPlayerDataLocalSerialized());
+  }
   EXPECT_EQ(Service<FileSystem>().Read(File("playerdata.dat.unreadable")), foreign);
-  EXPECT_TRUE(cloud().LoadPlayerDataLocalSerialized());
+  EXPECT_EQ(Service<FileSystem>().Read(File("playerdata.dat.unreadable.2")), cut);
+
+  cloud().DeletePlayerDataLocal();
+  EXPECT_FALSE(Service<FileSystem>().Exists(File("playerdata.dat.unreadable")));
+  EXPECT_FALSE(Service<FileSystem>().Exists(File("playerdata.dat.unreadable.2")));
 }
 
 TEST_F(LocalFiles, WhatCannotBeInTheRecordFileIsLeftOutAndNeverUploaded) {

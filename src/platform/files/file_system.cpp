@@ -23,8 +23,32 @@ void FileSystem::Replace(const Path& file, std::string_view bytes, FileMode mode
   Sync(folder);
 }
 
+FileSystem::Path FileSystem::UnreadableName(const Path& file, int number) const {
+  Path name = Path(file) += ".unreadable";
+  return number == 1 ? name : name += "." + std::to_string(number);
+}
+
+FileSystem::Path FileSystem::NextUnreadableName(const Path& file) const {
+  int number = 1;
+  while (number < kMostUnreadable && Exists(UnreadableName(file, number))) ++number;
+  return UnreadableName(file, number);
+}
+
 void FileSystem::KeepUnreadable(const Path& file, std::string_view bytes) {
-  Replace(Path(file) += ".unreadable", bytes);
+  Replace(NextUnreadableName(file), bytes);
+}
+
+void FileSystem::SetUnreadableAside(const Path& file) {
+  Rename(file, NextUnreadableName(file));
+  Sync(file.has_parent_path() ? file.parent_path() : ".");
+}
+
+void FileSystem::RemoveUnreadable(const Path& file) {
+  for (int number = 1; number <= kMostUnreadable; ++number) {
+    const Path copy = UnreadableName(file, number);
+    Remove(copy);
+    Remove(Path(copy) += ".tmp");
+  }
 }
 
 }  // namespace resonel::platform

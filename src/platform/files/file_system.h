@@ -22,8 +22,16 @@ class FileSystem {
   // Gives the file these bytes, durably and all at once: after a failure, a crash or a power cut it holds
   // either the old bytes or the new ones. Creates the folder if need be. One writer per file at a time.
   void Replace(const Path& file, std::string_view bytes, FileMode mode = FileMode::Private);
-  // Copies a file that makes no sense to "<file>.unreadable", before a save overwrites it.
+  // A file that makes no sense is kept as "<file>.unreadable", the next as "<file>.unreadable.2", and so on
+  // up to kMostUnreadable copies; from then on the last of them gives way to the newest, so that the oldest,
+  // which may hold the only history there is, stay.
+  static constexpr int kMostUnreadable = 10;
+  // Copies the bytes of a file that makes no sense aside, before a save overwrites it.
   void KeepUnreadable(const Path& file, std::string_view bytes);
+  // Moves aside a file that cannot even be read, as it is.
+  void SetUnreadableAside(const Path& file);
+  // The copies that were kept of the file, and their drafts.
+  void RemoveUnreadable(const Path& file);
 
   virtual bool Exists(const Path& path) const = 0;
   virtual bool IsFolder(const Path& path) const = 0;
@@ -45,6 +53,10 @@ class FileSystem {
   virtual void Remove(const Path& path) = 0;
   // With its parents. An existing one is no error.
   virtual void CreateFolder(const Path& folder) = 0;
+
+ private:
+  Path UnreadableName(const Path& file, int number) const;
+  Path NextUnreadableName(const Path& file) const;
 };
 
 }  // namespace resonel::platform

@@ -16,6 +16,19 @@ Settings::Settings(std::shared_ptr<FileSystem> files, std::filesystem::path file
     Load();
   } catch (const std::system_error& error) {
     Log::Error("The settings could not be read: {}", error.what());
+    SetAside();
+  }
+}
+
+// Whatever the file holds stays, and the store starts empty. Where it cannot even be moved, it is never
+// overwritten.
+void Settings::SetAside() {
+  try {
+    if (files_->Exists(file_)) files_->SetUnreadableAside(file_);
+  } catch (const std::system_error& error) {
+    Log::Error("The settings are not saved in this run, since {} cannot be set aside: {}", file_.string(),
+               error.what());
+    untouchable_ = true;
   }
 }
 
@@ -55,7 +68,7 @@ void Settings::SetFloat(std::string key, float value) {
 }
 
 void Settings::Save() {
-  if (saved_ && *saved_ == values_) return;
+  if (untouchable_ || (saved_ && *saved_ == values_)) return;
   try {
     saved_.reset();
     files_->Replace(file_, values_.Dump() + '\n');

@@ -15,7 +15,8 @@ class FileSystem;
 // Small typed values by key, kept in one JSON file. It reports its failures to the log and throws none.
 class Settings {
  public:
-  // Reads the file. One that makes no sense is copied aside, and the store starts empty.
+  // Reads the file. One that makes no sense is copied aside, one that cannot be read is moved aside, and the
+  // store starts empty.
   Settings(std::shared_ptr<FileSystem> files, std::filesystem::path file);
 
   // `fallback` stands in for a value that is missing, of another type or out of range.
@@ -36,12 +37,14 @@ class Settings {
 
  private:
   void Load();
+  void SetAside();
 
   std::shared_ptr<FileSystem> files_;
   std::filesystem::path file_;
   Json values_ = Json::Object();
   std::optional<Json> saved_;  // what the file is known to hold
   bool failing_ = false;       // the last save failed, and was logged with the first of its row
+  bool untouchable_ = false;   // the file could be neither read nor moved aside
 };
 
 }  // namespace resonel::platform

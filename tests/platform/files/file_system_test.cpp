@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/faulty_file_system.h"
 #include "support/temporary_folder.h"
 
@@ -55,6 +57,26 @@ TEST(FileSystem, KeepsAnyBytesInPrivateFiles) {
   files.Remove(file);
   files.Remove(file);
   EXPECT_FALSE(files.Exists(file));
+}
+
+TEST(FileSystem, KeepsTheFirstUnreadableCopiesAndTheLatest) {
+  const TemporaryFolder folder;
+  const auto file = folder.path() / "record";
+  DiskFileSystem files;
+  for (int copy = 1; copy <= FileSystem::kMostUnreadable + 2; ++copy) {
+    files.KeepUnreadable(file, "copy " + std::to_string(copy));
+  }
+  std::vector<std::string> kept;
+  for (const auto& path : files.List(folder.path())) kept.push_back(files.Read(path).value());
+  std::ranges::sort(kept);
+  EXPECT_THAT(kept, testing::ElementsAre("copy 1", "copy 12", "copy 2", "copy 3", "copy 4", "copy 5",
+                                         "copy 6", "copy 7", "copy 8", "copy 9"));
+  EXPECT_EQ(files.Read(folder.path() / "record.unreadable"), "copy 1");
+  EXPECT_EQ(files.Read(folder.path() / "record.unreadable.2"), "copy 2");
+
+  files.Replace(file, "the file");
+  files.RemoveUnreadable(file);
+  EXPECT_THAT(files.List(folder.path()), testing::ElementsAre(file));
 }
 
 TEST(FileSystem, ReportsFailuresWithThePath) {

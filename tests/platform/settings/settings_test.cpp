@@ -5,6 +5,7 @@
 #include "support/faulty_file_system.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
+#include "support/unprivileged.h"
 
 namespace resonel::platform {
 namespace {
@@ -60,13 +61,34 @@ TEST_F(SettingsTest, WritesOnlyChangesAndTriesAFailedSaveAgain) {
   EXPECT_EQ(Open().GetInt("timer", 0), 120);
 }
 
-TEST_F(SettingsTest, KeepsADamagedFileAside) {
-  files->Replace(file, "{\"timer\":6");
-  Settings settings = Open();
-  settings.Save();
-  EXPECT_EQ(log.TakeErrors().size(), 1u);
-  EXPECT_EQ(files->Read(file), "{}\n");
+TEST_F(SettingsTest, KeepsEachDamagedFileAside) {
+  for (const char* damaged : {"{\"timer\":6", "[1]", "\x01"}) {
+    files->Replace(file, damaged);
+    Settings settings = Open();
+    settings.Save();
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    EXPECT_EQ(files->Read(file), "{}\n");
+  }
   EXPECT_EQ(files->Read(folder.path() / "settings.json.unreadable"), "{\"timer\":6");
+  EXPECT_EQ(files->Read(folder.path() / "settings.json.unreadable.2"), "[1]");
+  EXPECT_EQ(files->Read(folder.path() / "settings.json.unreadable.3"), "\x01");
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeOpenedIsMovedAsideAsItIs) {
+  files->Replace(file, "{\"timer\":180}");
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  {
+    const Unprivileged user;
+    Settings settings = Open();
+    EXPECT_EQ(settings.GetInt("timer", 120), 120);
+    settings.SetInt("timer", 90);
+    settings.Save();
+  }
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Permission denied")));
+  EXPECT_EQ(Open().GetInt("timer", 0), 90);
+  const auto aside = folder.path() / "settings.json.unreadable";
+  EXPECT_EQ(std::filesystem::status(aside).permissions(), std::filesystem::perms::none);
+  EXPECT_EQ(files->Read(aside), "{\"timer\":180}");
 }
 
 }  // namespace
