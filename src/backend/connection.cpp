@@ -31,8 +31,20 @@ Receipt ReceiptOf(const Json& request) {
 }
 
 std::optional<Json> Connection::Parse(std::string_view text) {
-  auto request = text.size() <= platform::kLargestRequest ? Json::TryParseStandard(text) : std::nullopt;
-  if (request && (*request)["id"].IsInt()) return request;
+  if (text.size() <= platform::kLargestRequest) {
+    try {
+      Json request = Json::ParseOneWay(text);
+      if (request["id"].IsInt()) return request;
+    } catch (const platform::OneWayError& unclear) {
+      // What one reader would take for another request must not be carried out as either.
+      if (const Json& id = unclear.readable["id"]; id.IsInt() && !hung_up_) {
+        const BackendError refusal(BackendErrorCode::Invalid, unclear.what());
+        peer_.Deliver(Json(Json::Object{{"id", id}, {"error", platform::ToJson(refusal)}}).Dump());
+        return std::nullopt;
+      }
+    } catch (const platform::JsonError&) {
+    }
+  }
   HangUp();
   return std::nullopt;
 }

@@ -34,7 +34,8 @@ class Connection : public Trackable {
     if (const std::optional<platform::Json> request = Parse(text)) Answer(*request);
   }
 
-  // The same in steps. Gives nothing, and hangs up, for what is no JSON object with an id.
+  // The same in steps. Gives nothing, and hangs up, for what is no JSON object with an id; refuses with an
+  // answer what could be read in more than one way.
   std::optional<platform::Json> Parse(std::string_view text);
   // Whose account the request's token stands for; empty when it has none, or one that stands for nobody.
   std::string AccountOf(const platform::Json& request);

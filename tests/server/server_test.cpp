@@ -84,6 +84,49 @@ TEST_F(Server, ABadMessageEndsOnlyItsOwnConnection) {
   EXPECT_TRUE(bystander.Read("messages")["result"].IsArray());
 }
 
+TEST_F(Server, RefusesARequestThatReadersCouldTakeInTwoWays) {
+  ServerProcess server(store);
+  WireDevice device(server.url());
+  device.SignInAnonymously();
+  ASSERT_EQ(device.Write(Json::Object{{device.node + "/M", 60}})["error"], nullptr);
+  const auto write = [&](int id, const std::string& value) {
+    return fmt::format(
+        R"({{"id":{},"op":"write","token":"{}","changes":{{"{}/n":{}}},"slot":{},"write_id":"w{}"}})", id,
+        device.token, device.node, value, id, id);
+  };
+  const auto padded = [](int id, size_t depth) {  // the request itself is the outermost of `depth` containers
+    return fmt::format(R"({{"id":{},"op":"config","pad":{}{}}})", id, std::string(depth - 1, '['),
+                       std::string(depth - 1, ']'));
+  };
+  const struct {
+    std::string text;
+    const char* says;
+  } refused[] = {
+      {fmt::format(R"({{"id":1,"op":"read","op":"delete_data","token":"{}","path":"{}"}})", device.token,
+                   device.node),
+       "twice"},
+      {"\xEF\xBB\xBF"
+       R"({"id":2,"op":"config"})",
+       "byte-order mark"},
+      {write(3, "18446744073709551617"), "exactly"},
+      {write(4, "9007199254740993"), "exactly"},
+      {write(5, "-9007199254740993"), "exactly"},
+      {padded(6, Json::kMaxDepth), "deep"},
+      {padded(7, 100'000), "deep"},
+  };
+  for (const auto& [text, says] : refused) {
+    const Json answer = device.AskText(text);
+    EXPECT_EQ(answer["error"]["code"], 2) << text.substr(0, 80);
+    EXPECT_THAT(answer["error"]["message"].Dump(), HasSubstr(says));
+  }
+  EXPECT_EQ(device.Read(device.node + "/M")["result"], 60);
+  EXPECT_EQ(device.Read(device.node + "/n")["result"], nullptr);
+
+  EXPECT_EQ(device.AskText(write(8, "9007199254740992"))["error"], nullptr);
+  EXPECT_EQ(device.Read(device.node + "/n")["result"], 9007199254740992);
+  EXPECT_EQ(device.AskText(padded(9, Json::kMaxDepth - 1))["error"], nullptr);
+}
+
 TEST_F(Server, DropsADeviceThatDoesNotReadItsAnswers) {
   // Some 1 MB in values that a user may write: each change below sends all of it again. Unless the service
   // takes them, only the silence rule would end the connection, a minute later.

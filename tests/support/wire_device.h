@@ -32,6 +32,11 @@ class WireDevice {
   Json NextEvent();
 
   void SendText(std::string text) { socket_.Send(1, std::move(text)); }
+  // Sends the text as it is, and waits for the next answer.
+  Json AskText(std::string text) {
+    SendText(std::move(text));
+    return Next(answers_);
+  }
   // Whether the other side hangs up.
   bool AwaitEnd();
 

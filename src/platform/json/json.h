@@ -33,8 +33,10 @@ class Json {
   // Also takes strings in single quotes. Throws JsonError, also beyond kMaxDepth nested containers.
   static Json Parse(std::string_view text);
   static std::optional<Json> TryParse(std::string_view text);
-  // Standard JSON only, for what comes from outside: no single quotes.
-  static std::optional<Json> TryParseStandard(std::string_view text);
+  // Standard JSON that every reader takes the same way, for requests from outside: no single quotes, no
+  // byte-order mark, no key twice in one object, no integer beyond what a double carries exactly (2^53), and
+  // fewer than kMaxDepth nested containers. Throws JsonError for what is no JSON, OneWayError for the rest.
+  static Json ParseOneWay(std::string_view text);
 
   Json();
   Json(std::nullptr_t) : Json() {}
@@ -96,5 +98,12 @@ class Json {
 };
 
 std::ostream& operator<<(std::ostream& stream, const Json& json);
+
+// JSON that readers could take in different ways, or nested too deeply. `readable` holds the rest of it, less
+// what is at fault, so that an answer can name the request.
+struct OneWayError : JsonError {
+  OneWayError(const std::string& what, Json readable) : JsonError(what), readable(std::move(readable)) {}
+  Json readable;
+};
 
 }  // namespace resonel::platform

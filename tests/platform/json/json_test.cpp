@@ -32,6 +32,30 @@ TEST(Json, RefusesWhatIsNotJson) {
   EXPECT_FALSE(Json::TryParse(nested(Json::kMaxDepth + 1)));
 }
 
+TEST(Json, ReadsOneWayOnlyWhenAskedAndKeepsTheRestReadable) {
+  const std::string deep = std::string(Json::kMaxDepth - 1, '[') + std::string(Json::kMaxDepth - 1, ']');
+  const std::string texts[] = {
+      R"({"id":1,"op":"read","op":"delete_data"})",
+      "\xEF\xBB\xBF{\"id\":1}",
+      R"({"n":18446744073709551617,"id":1})",
+      R"({"n":-9007199254740993,"id":1})",
+      R"({"n":)" + deep + R"(,"id":1})",
+  };
+  for (const std::string& text : texts) {
+    EXPECT_NO_THROW(Json::Parse(text)) << text.substr(0, 40);  // the app's own files stay readable
+    try {
+      Json::ParseOneWay(text);
+      ADD_FAILURE() << text.substr(0, 40);
+    } catch (const OneWayError& refusal) {
+      EXPECT_EQ(refusal.readable["id"], 1) << text.substr(0, 40);
+      EXPECT_EQ(refusal.readable["op"].IsNull(), text.find("op") == std::string::npos) << text.substr(0, 40);
+    }
+  }
+  EXPECT_EQ(Json::ParseOneWay(R"({"n":[9007199254740992,-9007199254740992,1e300]})")["n"].Dump(),
+            "[9007199254740992,-9007199254740992,1e+300]");
+  EXPECT_THROW(Json::ParseOneWay("{'a':1}"), JsonError);
+}
+
 TEST(Json, AlwaysWritesValidJson) {
   EXPECT_EQ(Json(Json::Array{"a\xFF", std::nan("")}).Dump(), "[\"a\uFFFD\",null]");
 }
