@@ -98,6 +98,16 @@ struct Form<std::vector<T>> {
   }
 };
 
+// Why the session's numbers cannot be taken as they are written, or null when they can. Elsewhere a number
+// may come as its digits in a text; a session's may not, for other readers of the record would not count it.
+const char* FaultOfNumbers(const Json& json) {
+  for (const auto& [key, fault] :
+       {std::pair("L", "its length is no number"), std::pair("T", "its type is no number")}) {
+    if (const Json* number = json.Find(key); number && !number->IsNull() && !number->IsNumber()) return fault;
+  }
+  return nullptr;
+}
+
 template <typename T>
 struct Form<OrderedMap<T>> {
   static Json Write(const OrderedMap<T>& entries) {
@@ -114,7 +124,8 @@ struct Form<OrderedMap<T>> {
         const char* fault = "it is no record";
         try {
           T entry = Form<T>::Read(value);
-          fault = record_bounds::FaultOf(entry);
+          fault = FaultOfNumbers(value);
+          if (!fault) fault = record_bounds::FaultOf(entry);
           if (!fault) {
             entries.Set(key, std::move(entry));
             return;

@@ -88,9 +88,10 @@ TEST_F(PlayerDataTest, LeavesOutTheSessionsThatMakeNoSense) {
       R"({"hi":{"HR":{"fine":{"TS":1500,"L":300,"T":2},"negative":{"TS":1500,"L":-1,"T":0},)"
       R"("type":{"TS":1500,"L":300,"T":3},"below":{"TS":1500,"L":300,"T":-1},"text":{"TS":"soon","L":300},)"
       R"("none":{"L":300},"half":{"TS":1.5,"L":300},"long":{"TS":1500,"L":"x"},"flat":7,)"
-      R"("day":{"TS":1500,"L":86401},"before":{"TS":-1,"L":300},"after":{"TS":253402300800000,"L":300}}}})");
+      R"("day":{"TS":1500,"L":86401},"before":{"TS":-1,"L":300},"after":{"TS":253402300800000,"L":300},)"
+      R"("digits":{"TS":1500,"L":"300"},"kind":{"TS":1500,"L":300,"T":"1"}}}})");
   EXPECT_THAT(record.history.HistoryRecords, ElementsAre(Key("fine")));
-  EXPECT_EQ(log.Count("History/FromJson leaves out the record"), 11);
+  EXPECT_EQ(log.Count("History/FromJson leaves out the record"), 13);
 }
 
 TEST_F(PlayerDataTest, BecomesUpdatesOfTheUsersNode) {
