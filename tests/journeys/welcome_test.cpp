@@ -3,6 +3,7 @@
 #include "engine/render/surface.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "platform/files/disk_file_system.h"
 #include "screens/welcome/welcome_manager.h"
 #include "support/welcome_route.h"
 
@@ -13,6 +14,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr char kHealthLink[] = "resonel://open?event=health";
@@ -175,6 +177,26 @@ TEST_F(WelcomeJourney, TheOfflineNoticeAwaitsAReturnFromTheHealthLinkAndExitsInG
   Press("DialogCancel");
   EXPECT_FALSE(app->running());
   EXPECT_THAT(Reported("Application"), Contains(HasSubstr(R"("state":"quit")")));
+}
+
+TEST_F(WelcomeJourney, ALinksParametersCannotForgeALineOfTheLog) {
+  const auto file = device.path() / "resonel.log";
+  const struct KeptLog {
+    ~KeptLog() { Log::KeepIn({}); }
+  } kept_log;
+  Log::KeepIn(file);
+  Launch("resonel://open?event=health%0a2027-01-03 00:00:00.000 Error: forged%00%1b[2J");
+  app->Wait(10);
+  Log::KeepIn({});
+
+  const std::optional<std::string> log = platform::DiskFileSystem().Read(file);
+  ASSERT_TRUE(log);
+  EXPECT_THAT(
+      *log,
+      HasSubstr(R"(event ID from deep link: health\n2027-01-03 00:00:00.000 Error: forged\x00\x1b[2J)"));
+  EXPECT_EQ(log->find('\0'), log->npos);
+  EXPECT_EQ(log->find('\x1b'), log->npos);
+  EXPECT_THAT(*log, Not(testing::ContainsRegex("(^|\n)2027-01-03 00:00:00.000 Error")));
 }
 
 TEST_F(WelcomeJourney, TheHealthLinkJumpsOnceAndKeepsTheOtherSettingsHoweverSlowTheStart) {

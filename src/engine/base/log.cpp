@@ -20,6 +20,28 @@ constexpr uintmax_t kLogFileBytes = uintmax_t{1} << 20;
 
 std::atomic<LogLevel> lowest_printed = LogLevel::Warning;
 
+// Messages quote what came from outside, such as a link's parameters. Control characters in them would
+// forge lines, or put a NUL or a terminal's escape into the file, so each is written as an escape.
+std::string OnOneLine(std::string_view message) {
+  std::string line;
+  line.reserve(message.size());
+  for (const char c : message) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      line += c;
+    } else if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else if (c == '\t') {
+      line += "\\t";
+    } else {
+      line += fmt::format("\\x{:02x}", byte);
+    }
+  }
+  return line;
+}
+
 class LogFile {
  public:
   void Open(const std::filesystem::path& path) {
@@ -50,7 +72,7 @@ class LogFile {
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
     const std::string line =
         fmt::format("{:%F %T}.{:03} {}: {}\n", fmt::localtime(std::chrono::system_clock::to_time_t(now)),
-                    milliseconds.count(), NameOf(level), message);
+                    milliseconds.count(), NameOf(level), OnOneLine(message));
     // Flushed at once, so that a crash or a kill keeps what led to it.
     const bool written =
         std::fwrite(line.data(), 1, line.size(), file_) == line.size() && std::fflush(file_) == 0;
@@ -123,7 +145,7 @@ void Log::Exception(const std::exception_ptr& exception) { Write(LogLevel::Excep
 
 void Log::Write(LogLevel level, std::string_view message) {
   if (level >= lowest_printed) {
-    const std::string line = fmt::format("{}: {}\n", NameOf(level), message);
+    const std::string line = fmt::format("{}: {}\n", NameOf(level), OnOneLine(message));
     std::fwrite(line.data(), 1, line.size(), stderr);
   }
   TheLogFile().Append(level, message);
