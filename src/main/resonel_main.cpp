@@ -31,18 +31,29 @@ std::shared_ptr<platform::NotificationScheduler> DesktopNotifications(
   return std::make_shared<platform::NotificationScheduler>(data_folder, host);
 }
 
+// The terminal hears only what the user must act on; the file keeps every step.
+void KeepLog(const Invocation& invocation) {
+  Log::KeepIn(invocation.configuration.data_folder / "resonel.log");
+  if (!invocation.verbose) Log::PrintFrom(LogLevel::Error);
+}
+
 // What the timer starts. It touches the schedule alone, so it may run beside the app. False when a reminder
 // could not be shown: it stays due for the next run.
-bool ShowReminders(const std::filesystem::path& data_folder) {
+bool ShowReminders(const Invocation& invocation) {
+  const std::filesystem::path& data_folder = invocation.configuration.data_folder;
   const SystemTime time;
   Engine engine(time, /*seed=*/0);
   engine.Provide<platform::FileSystem>(std::make_shared<platform::DiskFileSystem>());
   engine.Provide(platform::TimeZone::OfSystem());
   if (!std::filesystem::exists(data_folder)) return true;
+  // Beside the app's own lines, in the same file.
+  KeepLog(invocation);
+  Log::Info("The windowless run shows the reminders that are due");
   const auto host = std::make_shared<platform::DesktopNotificationHost>(
       data_folder, UserUnitFolder(), platform::DesktopNotificationHost::Showing::AtOnce);
   const bool shown = platform::NotificationScheduler(data_folder, host).ShowDue();
   host->WaitForClicks(kClickWait);
+  Log::Info("The windowless run ends: {}", shown ? "nothing is left due" : "a reminder stays due");
   return shown;
 }
 
@@ -58,9 +69,7 @@ void RunInWindow(const Invocation& invocation, std::shared_ptr<platform::Activit
   WindowLoop::PrepareProcess();
   auto instance = platform::SoleInstance::ClaimOrHandOver(configuration.data_folder, invocation.link);
   if (!instance) return;
-  // The terminal hears only what the user must act on; the file keeps every step.
-  Log::KeepIn(configuration.data_folder / "resonel.log");
-  if (!invocation.verbose) Log::PrintFrom(LogLevel::Error);
+  KeepLog(invocation);
 
   text::PrepareFonts();
   render::WindowSurface surface("Resonel", kWindowSize);
@@ -92,7 +101,7 @@ int main(int argc, char** argv) {
     if (invocation.exit_code) return *invocation.exit_code;
     if (invocation.verbose) Log::PrintFrom(LogLevel::Info);
     if (invocation.show_reminders) {
-      if (!ShowReminders(invocation.configuration.data_folder)) {
+      if (!ShowReminders(invocation)) {
         fmt::print(stderr, "resonel: a reminder could not be shown; it stays due for the next run.\n");
         return EXIT_FAILURE;
       }
