@@ -67,6 +67,7 @@ void WindowLoop::Run() {
 void WindowLoop::HandleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) {
+      window_system_.AtQuit();
       close_requested_ = true;
     } else if (event.type == SDL_WINDOWEVENT) {
       MeasureDisplay();

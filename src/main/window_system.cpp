@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <wayland-client-core.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -55,8 +56,16 @@ WindowSystem::WindowSystem(SDL_Window* window, std::function<void()> lost)
     x_display_ = info.info.x11.display;
     x_window_ = info.info.x11.window;
     XSetIOErrorHandler(OnXConnectionLost);
+  } else if (info.subsystem == SDL_SYSWM_WAYLAND) {
+    wayland_display_ = info.info.wl.display;
   }
 }
+
+void WindowSystem::AtQuit() {
+  if (WaylandConnectionLost(wayland_display_)) Lose();
+}
+
+bool WaylandConnectionLost(wl_display* display) { return display && wl_display_get_error(display) != 0; }
 
 WindowSystem::~WindowSystem() {
   if (x_display_) XSetIOErrorHandler(nullptr);
