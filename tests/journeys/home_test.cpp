@@ -94,6 +94,19 @@ TEST_F(Home, OneVirtueAtMostIsChosenAndNoneClosesTheWayOn) {
   EXPECT_TRUE(app->Reaches("PlayLastChakras"));
 }
 
+TEST_F(Home, APlayButtonLeftInViewStartsNoSessionOnceItsChoiceIsGone) {
+  Press("GoVirtues");
+  Press("Virtue5");
+  app->Tap("TabSleep");
+  app->Frames(2);
+  app->Tap("Virtue5");  // off, as the pages move on
+  app->Wait(1);
+  app->Tap("PlayLastVirtue");
+  app->Wait(2);
+  EXPECT_EQ(app->scene(), "SceneHome");
+  EXPECT_EQ(State().SelectedVirtueIndex(), -1);
+}
+
 TEST_F(Home, TheChoicesOutliveTheAppAndTheListOpensAtTheChosenVirtue) {
   Press("GoChakras");
   Press("Chakra0");

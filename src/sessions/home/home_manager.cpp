@@ -24,10 +24,7 @@ void HomeManager::ButtonMediative() {
 }
 
 void HomeManager::ButtonMediativeOn(Page page) {
-  const GameState& state = *GameState::Instance;
-  const std::span<const int> selection =
-      page == kVirtuesPage ? std::span<const int>(state.Virtues) : state.Chakras;
-  if (std::ranges::count(selection, 1) == 0) return;
+  if (!HasChoice(page)) return;
   SetPage(page);
   ButtonMediative();
 }
@@ -139,7 +136,19 @@ void HomeManager::GlideTo(Page page) {
   _scrollSnap->GoToScreen(page, /*immediate=*/false);
 }
 
+// The sleep and affirmation pages need no choice; the virtues need one, the chakras at least one.
+bool HomeManager::HasChoice(Page page) {
+  if (page != kVirtuesPage && page != kChakrasPage) return true;
+  const GameState& state = *GameState::Instance;
+  const std::span<const int> selection =
+      page == kVirtuesPage ? std::span<const int>(state.Virtues) : state.Chakras;
+  return std::ranges::count(selection, 1) > 0;
+}
+
+// A play button can outlive its choice for a moment: a choice undone while the pages glide hides it only
+// once they have come to rest.
 void HomeManager::Launch(Page page) {
+  if (!HasChoice(page)) return;
   SetPage(page);
   ButtonPlayDeepSleep();
 }

@@ -57,6 +57,7 @@ class HomeManager final : public Component {
   void SetPage(int page);
   void GlideTo(Page page);
   void Launch(Page page);
+  static bool HasChoice(Page page);
 
   bool _canChangePage = false;  // false until a restored page has been reached
   int _currentPage = kSleepPage;
