@@ -173,6 +173,22 @@ TEST_F(Home, AnExplanationTakesThePagesPlaceAndHoldsThePagerStill) {
   EXPECT_TRUE(app->Reaches("Meditate"));
 }
 
+TEST_F(Home, TheBackKeyClosesAnOpenExplanationBeforeItLeavesHome) {
+  for (const auto& [page, info] :
+       {std::pair("TabVirtues", "InfoVirtues"), std::pair("TabChakras", "InfoChakras")}) {
+    SCOPED_TRACE(info);
+    Press(page);
+    Press(info);
+    app->Back();
+    app->Wait(1);
+    EXPECT_EQ(app->scene(), "SceneHome");
+    EXPECT_TRUE(app->Reaches("Meditate")) << "the page is back in place of its explanation";
+    app->Back();
+    app->WaitForScene("SceneWelcome");
+    GoOnFromWelcome();
+  }
+}
+
 TEST_F(Home, ATabPressedWhileTheSceneFadesDoesNotChangeTheSession) {
   app->Tap("DeepSleep");
   app->Tap("GoAffirmation");

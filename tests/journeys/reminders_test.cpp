@@ -370,6 +370,20 @@ TEST_F(Reminders, TheBackKeyClosesTheScheduleAsDoneDoesAndOnlyThenLeavesHome) {
   EXPECT_TRUE(Ticked("Row2Day3"));
 }
 
+TEST_F(Reminders, TheBackKeyPutsTheRequestForThePermissionAsideBeforeItLeavesHome) {
+  app->SetPermission(false);
+  Press({"OpenSchedule"});
+  ASSERT_TRUE(app->Shows(kExplanation));
+  app->Back();
+  app->Wait(1);
+  EXPECT_EQ(app->scene(), "SceneHome");
+  EXPECT_FALSE(app->Shows(kExplanation));
+  EXPECT_TRUE(app->Reaches("OpenSchedule"));
+  EXPECT_EQ(app->notification_host().settings_opened, 0);
+  app->Back();
+  app->WaitForScene("SceneWelcome");
+}
+
 TEST_F(Reminders, LoadingTheRowsIsNoEditAndAsksForNoPermission) {
   Press({"OpenSchedule"});
   for (const char* day : {"Row0Day0", "Row1Day1", "Row2Day2", "Row3Day3"}) Press({day});

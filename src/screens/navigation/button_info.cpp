@@ -2,6 +2,7 @@
 
 #include "analytics/report_event.h"
 #include "engine/base/log.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -24,6 +25,14 @@ void ButtonInfo::OnFirstFrame() {
   for (ui::Image* image : object().GetAllBelow<ui::Image>()) {
     if (image->sprite()) _image = image;
   }
+}
+
+// The back key closes an open explanation, as its button does, before it can take the user away from home.
+void ButtonInfo::OnFrame() {
+  Input& input = Engine::Current().input();
+  if (_infoState || !input.Released(Key::Back)) return;
+  input.Consume(Key::Back);
+  if (_button->enabled()) OnButtonClick();
 }
 
 void ButtonInfo::Open() {

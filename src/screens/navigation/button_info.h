@@ -32,6 +32,7 @@ class ButtonInfo final : public Component {
 
  private:
   void OnFirstFrame() override;
+  void OnFrame() override;
   void Open();
   void Close();
   void CrossFade(ui::Group& leaving, ui::Group& coming);

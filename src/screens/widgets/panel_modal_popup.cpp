@@ -34,6 +34,16 @@ void PanelModalPopup::OnCreate() {
   if (!_confirmationInputField) _confirmationInputField = object().GetBelow<ui::TextField>(Inactive::Include);
 }
 
+// A dialog that shows keeps the back key from what lies behind it, and takes it on the press, before the
+// schedule or the scene can act on the release. Where a tap outside closes it, so does the key; a dialog that
+// asks for an answer waits for one.
+void PanelModalPopup::OnFrame() {
+  Input& input = Engine::Current().input();
+  if (!modalWindow->active() || (!input.Held(Key::Back) && !input.Released(Key::Back))) return;
+  input.Consume(Key::Back);
+  if (buttonCancelOutsideArea->active() && _graphicRaycaster->enabled()) ButtonOutOfArea();
+}
+
 // ---- Showing
 
 void PanelModalPopup::ShowModalOkCancel(const std::string& header, const std::string& body,

@@ -61,6 +61,7 @@ class PanelModalPopup final : public Component {
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
 
   struct Buttons {
     bool ok = false, cancel = false, outside = false;
