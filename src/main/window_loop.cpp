@@ -101,7 +101,7 @@ void WindowLoop::HandleLaterStarts() {
   for (const std::string& link : instance_.TakeLaterStarts()) {
     if (engine_.paused()) SDL_RestoreWindow(surface_.window());
     SDL_RaiseWindow(surface_.window());
-    if (!link.empty()) LogFailure([&] { Service<platform::Device>().link_received.Raise(link); });
+    if (!link.empty()) LogFailure([&] { Service<platform::Device>().ReceiveLink(link); });
   }
 }
 

@@ -219,7 +219,7 @@ void Monkey::ChangeAnswers() {
 void Monkey::ReceiveLink() {
   const std::string link = AnyOf(kLinks);
   Note("receive " + link);
-  app_->device().link_received.Raise(link);
+  app_->device().ReceiveLink(link);
 }
 
 void Monkey::Resize() {

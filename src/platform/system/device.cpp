@@ -23,4 +23,9 @@ void Device::OpenAddress(const std::string& address) {
   Open(address);
 }
 
+void Device::ReceiveLink(const std::string& link) {
+  if (!link_received.HasListeners()) return waiting_links_.push_back(link);
+  link_received.Raise(link);
+}
+
 }  // namespace resonel::platform

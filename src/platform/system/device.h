@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/async/event.h"
 
@@ -42,6 +44,10 @@ class Device {
   std::string launch_link;
   // A link that arrives while the app runs.
   Event<const std::string&> link_received;
+  // Raises link_received. In the first moments of a start nothing listens yet: then the link waits, in
+  // turn, for the first listener to take it with TakeWaitingLinks.
+  void ReceiveLink(const std::string& link);
+  std::vector<std::string> TakeWaitingLinks() { return std::exchange(waiting_links_, {}); }
 
   // Whether the backend can be reached; without a probe it always can.
   bool Online() const { return !reachability || reachability(); }
@@ -52,6 +58,8 @@ class Device {
 
  private:
   virtual void Open(const std::string& address) = 0;
+
+  std::vector<std::string> waiting_links_;
 };
 
 }  // namespace resonel::platform

@@ -46,6 +46,7 @@ void DeepLinkManager::OnCreate() {
   auto& device = Service<platform::Device>();
   device.link_received.Add(*this, &DeepLinkManager::OnDeepLinkActivated);
   OnDeepLinkActivated(device.launch_link);
+  for (const std::string& url : device.TakeWaitingLinks()) OnDeepLinkActivated(url);
 }
 
 void DeepLinkManager::OnDeepLinkActivated(const std::string& url) {

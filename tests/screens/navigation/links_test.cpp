@@ -48,6 +48,27 @@ TEST(DeepLinks, ALaterLinkReplacesTheLaunchLinkAndAReloadedSceneDoesNotBringItBa
   EXPECT_EQ(DeepLinkManager::Instance->Parameters, Parameters({{"from", "mail"}}));
 }
 
+// A second start can hand its link over before the first has built a scene that follows links.
+TEST(DeepLinks, LinksThatArriveBeforeTheAppListensAreFollowedInTurnOnceItDoes) {
+  DriverOptions options;
+  options.link = "resonel://open?event=health";
+  options.scene = [](Object& root) { root.AddChild("Links").Add<DeepLinkManager>(); };
+  Driver app(options);
+  app.device().ReceiveLink("resonel://open?from=mail");
+  app.device().ReceiveLink("resonel://open?from=menu");
+  app.Frames(1);
+  std::vector<std::string> followed;
+  for (const std::string& line : app.log().lines) {
+    if (line.starts_with("[DeepLinkManager] Activated URL: ")) followed.push_back(line.substr(33));
+  }
+  EXPECT_THAT(followed, ElementsAre("resonel://open?event=health", "resonel://open?from=mail",
+                                    "resonel://open?from=menu"));
+  EXPECT_EQ(DeepLinkManager::Instance->Parameters, Parameters({{"from", "menu"}}));
+
+  app.device().ReceiveLink("resonel://open?from=later");
+  EXPECT_EQ(DeepLinkManager::Instance->LastDeepLink, "resonel://open?from=later");
+}
+
 class TextLinks : public testing::Test, public Trackable {
  protected:
   // Shows one line for each link.
