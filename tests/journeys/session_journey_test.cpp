@@ -136,6 +136,17 @@ TEST_F(SessionJourney, TheBackgroundIsSilentKeepsTheTimeAndTakesNoneOfIt) {
                           AllOf(InState("foreground"), With("time_in_background", 600))));
 }
 
+TEST_F(SessionJourney, APausedSessionSentToTheBackgroundKeepsItsTime) {
+  OpenBy({"PlayLastChakras"});
+  PlayFor(25.5);
+  Pause();
+  app.Background();
+  app.Wait(1);
+  EXPECT_THAT(HistoryLengths(), ElementsAre(25)) << "the app may never come back";
+  EXPECT_THAT(TakeEvents("Meditation"),
+              ElementsAre(InState("start"), InState("pause"), InState("background")));
+}
+
 TEST_F(SessionJourney, AReplayJoinsTheSessionBeforeIt) {
   FinishOnboarding();
   state().MeditationTimer = 60;
