@@ -5,7 +5,7 @@ set -euo pipefail
 program=$1
 folder=$(mktemp -d)
 export XDG_DATA_HOME=$folder/data XDG_CONFIG_HOME=$folder/config SDL_AUDIODRIVER=dummy
-log=$XDG_DATA_HOME/resonel/resonel.log
+log=$XDG_DATA_HOME/resonel-data/resonel.log
 
 fail() { echo "desktop check: $1" >&2; exit 1; }
 
@@ -61,6 +61,6 @@ wait $app || status=$?
 [ $status -eq 1 ] || fail "the end of the display ended the app with status $status"
 logged "The display has gone away" || fail "the app did not say that the display went away"
 # The record, which the pause writes; other files, such as the usage events, may be written at any time.
-[ "$XDG_DATA_HOME/resonel/playerdata.dat" -nt "$folder/before-the-end" ] ||
+[ "$XDG_DATA_HOME/resonel-data/playerdata.dat" -nt "$folder/before-the-end" ] ||
   fail "the record was not saved when the display went away"
 echo "desktop check: passed"

@@ -14,7 +14,7 @@ is_drawn() {
     [ "$(import -window "$window" -format %k info:)" -gt 100 ]
 }
 
-has_saved() { [ -s "$XDG_DATA_HOME/resonel/playerdata.dat" ]; }
+has_saved() { [ -s "$XDG_DATA_HOME/resonel-data/playerdata.dat" ]; }
 
 within_a_minute() {
   for _ in $(seq 300); do
@@ -36,8 +36,10 @@ XDG_DATA_DIRS="$(cd "$(dirname "$program")/.." && pwd)/share" timeout 20 xdg-ope
   fail "xdg-open did not hand a link to the installed program"
 kill -TERM $app
 wait $app || fail "SIGTERM ended the program with status $?"
-[ -s "$XDG_DATA_HOME/resonel/resonel.log" ] || fail "nothing was logged in resonel.log"
+[ -s "$XDG_DATA_HOME/resonel-data/resonel.log" ] || fail "nothing was logged in resonel.log"
 [ ! -s "$folder/terminal" ] || fail "a first run printed on the terminal: $(cat "$folder/terminal")"
+open_folders=$(find "$XDG_DATA_HOME/resonel-data" -type d ! -perm 700)
+[ -z "$open_folders" ] || fail "others may look into these folders of the data: $open_folders"
 
 env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$program" 2>"$folder/errors" && fail "it ran without a display"
 grep -q '^resonel: ' "$folder/errors" || fail "it did not say that there is no display"

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "main/data_folder.h"
 #include "platform/notifications/systemd_timer.h"
 
 namespace resonel {

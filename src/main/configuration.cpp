@@ -145,6 +145,4 @@ fs::path DefaultConfigurationFile() {
 
 fs::path UserUnitFolder() { return UserFolder("XDG_CONFIG_HOME", ".config") / "systemd/user"; }
 
-fs::path DefaultDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share") / "resonel"; }
-
 }  // namespace resonel

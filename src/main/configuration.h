@@ -31,7 +31,6 @@ struct ConfigurationError : std::runtime_error {
 void ReadConfigurationFile(const std::filesystem::path& file, Configuration& configuration);
 
 std::filesystem::path DefaultConfigurationFile();
-std::filesystem::path DefaultDataFolder();
 // Where the user's systemd instance finds its units.
 std::filesystem::path UserUnitFolder();
 

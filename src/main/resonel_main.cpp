@@ -8,6 +8,7 @@
 #include "engine/text/fonts.h"
 #include "main/application.h"
 #include "main/command_line.h"
+#include "main/data_folder.h"
 #include "main/window_loop.h"
 #include "platform/calendar/time_zone.h"
 #include "platform/files/disk_file_system.h"
@@ -69,7 +70,13 @@ void RunInWindow(const Invocation& invocation, std::shared_ptr<platform::Activit
   WindowLoop::PrepareProcess();
   auto instance = platform::SoleInstance::ClaimOrHandOver(configuration.data_folder, invocation.link);
   if (!instance) return;
+  std::vector<std::string> moves;
+  if (configuration.data_folder == DefaultDataFolder()) {
+    moves = MoveEarlierData(EarlierDataFolder(), configuration.data_folder);
+  }
+  KeepPrivate(configuration.data_folder);
   KeepLog(invocation);
+  for (const std::string& move : moves) Log::Info("{}", move);
 
   text::PrepareFonts();
   render::WindowSurface surface("Resonel", kWindowSize);

@@ -1,6 +1,7 @@
 #include "platform/files/disk_file_system.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -87,6 +88,14 @@ void DiskFileSystem::Rename(const Path& from, const Path& to) { fs::rename(from,
 
 void DiskFileSystem::Remove(const Path& path) { fs::remove_all(path); }
 
-void DiskFileSystem::CreateFolder(const Path& folder) { fs::create_directories(folder); }
+void CreatePrivateFolders(const fs::path& folder) {
+  if (folder.empty() || fs::is_directory(folder)) return;
+  if (folder.has_parent_path() && folder.parent_path() != folder) CreatePrivateFolders(folder.parent_path());
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    throw std::system_error(errno, std::generic_category(), "Cannot create the folder " + folder.string());
+  }
+}
+
+void DiskFileSystem::CreateFolder(const Path& folder) { CreatePrivateFolders(folder); }
 
 }  // namespace resonel::platform

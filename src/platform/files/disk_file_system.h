@@ -4,6 +4,10 @@
 
 namespace resonel::platform {
 
+// Creates the folder and whatever of its parents is missing, each for its owner alone, as the places where
+// a user's data goes should be. An existing one is no error, and keeps its mode.
+void CreatePrivateFolders(const std::filesystem::path& folder);
+
 class DiskFileSystem : public FileSystem {
  public:
   bool Exists(const Path& path) const override;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/base/log.h"
+#include "platform/files/disk_file_system.h"
 #include "platform/system/descriptor.h"
 
 namespace resonel::platform {
@@ -19,8 +20,10 @@ constexpr const char* kSettings =
 
 // SQLite gives its journal the mode of the database. A failure here shows when that is opened.
 void CreatePrivately(const std::filesystem::path& file) {
-  std::error_code ignored;
-  std::filesystem::create_directories(file.parent_path(), ignored);
+  try {
+    CreatePrivateFolders(file.parent_path());
+  } catch (const std::system_error&) {
+  }
   const Descriptor created(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
 }
 

@@ -8,6 +8,8 @@
 
 #include <system_error>
 
+#include "platform/files/disk_file_system.h"
+
 namespace resonel::platform {
 namespace {
 
@@ -43,9 +45,11 @@ bool Send(const fs::path& pipe_path, const std::string& link) {
 std::optional<SoleInstance> SoleInstance::ClaimOrHandOver(const fs::path& data_folder,
                                                           const std::string& link) {
   if (link.size() >= PIPE_BUF) throw std::runtime_error("The link is too long.");
-  std::error_code error;
-  if (fs::create_directories(data_folder, error)) fs::permissions(data_folder, fs::perms::owner_all, error);
-  if (error) Fail(data_folder, error.value());
+  try {
+    CreatePrivateFolders(data_folder);
+  } catch (const std::system_error& error) {
+    Fail(data_folder, error.code().value());
+  }
   if (access(data_folder.c_str(), W_OK) != 0) Fail(data_folder, errno);
 
   // The folder itself is the lock: that works on a full disk, and no file can be deleted from under it.
