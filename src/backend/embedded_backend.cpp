@@ -30,7 +30,7 @@ BackendService& EmbeddedBackend::service() {
   if (service_) return *service_;
   const std::filesystem::path file = folder_ / kStoreName;
   platform::Sqlite::SetAsideIfDamaged(file);
-  BackendService::Surroundings surroundings{.now = Time::Utc, .verify = VerifyLocally};
+  BackendService::Surroundings surroundings{.now = now_ ? now_ : Time::Utc, .verify = VerifyLocally};
   if (seed_) surroundings.secret = [this] { return RepeatableSecret(); };
   return service_.emplace(std::make_shared<SqliteStore>(file), std::move(surroundings));
 }

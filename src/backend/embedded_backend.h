@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "backend/connection.h"
@@ -24,6 +25,9 @@ class EmbeddedBackend final : public platform::Transport, public System, private
 
   // For tests: ids and tokens follow from this number and the store, in place of the random source.
   void MakeRepeatable(uint64_t seed) { seed_ = seed; }
+  // For tests: the clock of a service that several devices share, in place of this device's. Set before the
+  // first use.
+  void UseClock(std::function<UtcTime()> now) { now_ = std::move(now); }
 
   void Start(Receiver& receiver) override;
   void Stop() override;
@@ -59,6 +63,7 @@ class EmbeddedBackend final : public platform::Transport, public System, private
   bool connected_ = false;
   bool hung_up_ = false;
   std::optional<uint64_t> seed_;
+  std::function<UtcTime()> now_;
 };
 
 }  // namespace resonel::backend

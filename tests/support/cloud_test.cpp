@@ -30,6 +30,7 @@ Driver& CloudTest::Open(Gadget gadget) {
   initializations.clear();
   sign_ins.clear();
   options.configuration.data_folder = FolderOf(gadget);
+  options.clock_error = clock_errors[gadget];
   driver_.emplace(options);
   app().engine().scenes().loaded.Add(*this, [this](const std::string&) { Watch(); });
   return app();
@@ -66,7 +67,7 @@ void CloudTest::Press(const std::string& control) {
 
 void CloudTest::Kill() {
   if (!driver_) return;
-  options.now = Time::Utc() + gap_between_runs;
+  options.now = Time::Utc() - options.clock_error + gap_between_runs;
   driver_.reset();
 }
 

@@ -61,6 +61,8 @@ class CloudTest : public testing::Test, public Trackable {
   // For the next run. At first its scene holds only the managers and a dialog.
   DriverOptions options;
   std::chrono::milliseconds gap_between_runs = std::chrono::minutes(10);
+  // How far each device's clock is set from the true time, from its next run on.
+  std::map<Gadget, std::chrono::seconds> clock_errors;
 
   // Of this run: the newCloudUser of OnInitialized, and what the cloud manager has announced.
   std::optional<bool> new_cloud_user;

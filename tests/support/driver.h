@@ -44,6 +44,9 @@ struct DriverOptions {
   // Without a data folder the driver makes a temporary one. With a backend address, time is real.
   Configuration configuration;
   UtcTime now = kTestStart;
+  // How far the device's clock is set from the true time, which `now` gives. A built-in backend keeps the
+  // true time, as a hosted one does, since the devices of a test share it.
+  std::chrono::seconds clock_error{0};
   uint64_t seed = 1;
   glm::ivec2 size{450, 975};
   Display::Insets insets;

@@ -44,7 +44,11 @@ Task<> Browse(std::string address) {
 }  // namespace
 
 void Driver::PrepareBackend() {
-  if (!RealTime()) Embedded(engine_).MakeRepeatable(options_.seed);
+  if (RealTime()) return;
+  backend::EmbeddedBackend& embedded = Embedded(engine_);
+  embedded.MakeRepeatable(options_.seed);
+  if (options_.clock_error != std::chrono::seconds::zero())
+    embedded.UseClock([this] { return virtual_time_.Utc() - options_.clock_error; });
 }
 
 void Driver::SetNetwork(bool on) { Service<ScriptedNetwork>().SetReachable(on); }
