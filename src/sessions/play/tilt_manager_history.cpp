@@ -26,37 +26,44 @@ void TiltManager::SaveSessionInHistory(bool isAppInBackground, bool cancelMedita
   try {
     const HistoryRecord record(player::WholeSeconds(meditationTimer - meditationSaved),
                                eHistoryType::Meditation);
-    if (!JoinLatestRecord(record)) AddNewHistoryRecord(record);
+    StoreInHistory(record, /*stored_in_part=*/meditationSaved > 0);
     meditationSaved = isAppInBackground ? player::WholeSeconds(meditationTimer) : 0;
   } catch (const std::exception& error) {
     Log::Error("TiltManager/SaveSessionHistory ex.Message:[{}]", error.what());
   }
 }
 
-bool TiltManager::JoinLatestRecord(const HistoryRecord& record) {
+std::string TiltManager::StoreInHistory(const HistoryRecord& part, bool stored_in_part) {
+  if (std::optional<std::string> key = JoinLatestRecord(part, stored_in_part)) return *std::move(key);
+  return AddNewHistoryRecord(part);
+}
+
+std::optional<std::string> TiltManager::JoinLatestRecord(const HistoryRecord& record, bool stored_in_part) {
   auto& entries = GameState::Instance->PlayerData->history.HistoryRecords;
-  if (entries.empty()) return false;
+  if (entries.empty()) return std::nullopt;
   auto& [key, latest] =
       *std::ranges::max_element(entries, {}, [](const auto& it) { return EndOf(it.second); });
-  const bool stored_in_part = meditationSaved > 0;
-  if (!stored_in_part && StartOf(record) - EndOf(latest) > kLongestJoinedGap) return false;
+  if (!stored_in_part && StartOf(record) - EndOf(latest) > kLongestJoinedGap) return std::nullopt;
 
   latest.oTimeStamp = record.oTimeStamp;
   latest.LenghtInSeconds += record.LenghtInSeconds;
   CloudManager::Instance->UpdateHistoryRecord(key, latest);
-  return true;
+  return key;
 }
 
 // The CloudManager owns the continuation, since the answer often comes after this scene has gone.
-void TiltManager::AddNewHistoryRecord(const HistoryRecord& record) {
+std::string TiltManager::AddNewHistoryRecord(const HistoryRecord& record) {
   CloudManager& cloud = *CloudManager::Instance;
-  cloud.InsertHistoryRecord(record).Then(cloud, [&cloud](const Task<std::string>& insert) {
+  const Task<std::string> insert = cloud.InsertHistoryRecord(record);
+  insert.Then(cloud, [&cloud](const Task<std::string>& insert) {
     try {
       cloud.LogTaskCompletion(insert, "InsertHistoryRecord");
     } catch (const std::exception& error) {
       Log::Error("AddNewHistoryRecord failed: {}", error.what());
     }
   });
+  // An insert never waits; one that has failed has logged why.
+  return insert.Completed() ? insert.Result() : std::string();
 }
 
 }  // namespace resonel
