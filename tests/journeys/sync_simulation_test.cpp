@@ -1,18 +1,23 @@
 // Two or three devices of one player, on the home scene, through random sessions, affirmations, sign-ins,
-// deletions, pauses, kills, outages, delays and refused writes. RESONEL_SYNC_SEEDS sets how many seeds run;
-// the seed is the number in the test's name.
+// deletions, pauses, kills, outages, delays and refused writes. Each device has a clock of its own, which may
+// be a day slow or a year ahead, and be put right later; a deletion may be cut short by a quit or a kill; a
+// start without a network may find the record file emptied, removed or damaged. RESONEL_SYNC_SEEDS sets how
+// many seeds run; the seed is the number in the test's name.
 //
 // What the player would count as lost is checked along the way and once every device has met the cloud again:
-// a saved session, a minute of the total, the affirmation they wrote last, and the steps of their onboarding;
-// and what they deleted may not come back.
+// a second of a saved session, a minute of the total, the affirmation they wrote last, and the steps of their
+// onboarding; and what they deleted may not come back. A loss that a later start repairs still counts.
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <numeric>
 #include <random>
 #include <set>
 
 #include "core/state/player.h"
+#include "platform/backend/path.h"
+#include "sessions/play/tilt_manager.h"
 #include "support/cloud_test.h"
 
 namespace resonel {
@@ -24,16 +29,27 @@ using platform::Json;
 constexpr int kRuns = 10;
 constexpr int kMostStepsInARun = 12;
 constexpr const char* kDeviceNames[] = {"phone", "tablet", "laptop"};
+constexpr char kRecordFile[] = "playerdata.dat";
 
+constexpr char kDeletedHeader[] = "User data deleted.";
 constexpr char kToldOfDeletion[] = "Your data has been deleted on another device.";
 
-// What the play scene logs at the end of a session.
-const std::set<eOnboardingState> kSessionSteps{eOnboardingState::PlayFinish,
-                                               eOnboardingState::SceneFinishShow};
+// What the play scene logs at the end of a session, and when one is left before it counts.
+const std::set<eOnboardingState> kSessionSteps{
+    eOnboardingState::PlayFinish, eOnboardingState::SceneFinishShow, eOnboardingState::PlayCancel};
+
+constexpr std::chrono::seconds kDaySlow = -std::chrono::days(1);
+constexpr std::chrono::seconds kYearAhead = std::chrono::days(365);
 
 int SeedCount() {
   const char* count = std::getenv("RESONEL_SYNC_SEEDS");
   return count ? std::atoi(count) : 48;
+}
+
+// Wrong clocks, spoiled record files and deletions cut short, where RESONEL_SYNC_HAZARDS is 1.
+bool WithHazards() {
+  const char* hazards = std::getenv("RESONEL_SYNC_HAZARDS");
+  return hazards && std::string_view(hazards) == "1";
 }
 
 // The onboarding log of a record's JSON form: a list, or an object keyed by position.
@@ -58,6 +74,12 @@ std::string AffirmationIn(const Json& record) {
   return text.IsString() ? text.AsString() : "";
 }
 
+std::string ClockName(std::chrono::seconds error) {
+  if (error == kDaySlow) return "a day slow";
+  if (error == kYearAhead) return "a year ahead";
+  return "right";
+}
+
 class SyncSimulation : public CloudTest, public testing::WithParamInterface<int> {
  protected:
   SyncSimulation() {
@@ -67,6 +89,13 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     options.first_scene = "SceneHome";
     devices_ = Chance(50) ? 3 : 2;
     Note(fmt::format("\n{} devices", devices_));
+    for (int device = 0; device < devices_; ++device) {
+      const auto gadget = static_cast<Gadget>(device);
+      const int roll = Below(100);
+      clock_errors[gadget] = !hazards_ || roll < 55 ? 0s : roll < 75 ? kDaySlow : kYearAhead;
+      if (clock_errors[gadget] != 0s)
+        Note(fmt::format("{}'s clock {}", kDeviceNames[gadget], ClockName(clock_errors[gadget])));
+    }
   }
 
   static int Seconds(const Lengths& lengths) {
@@ -74,24 +103,37 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
                            [](int sum, const auto& entry) { return sum + entry.second; });
   }
 
-  Gadget AnyDevice() { return static_cast<Gadget>(Below(devices_)); }
+  // While a deletion has yet to reach the cloud, only the device that was told to delete can carry it on.
+  Gadget NextDevice() { return cloud_waits_for_.value_or(static_cast<Gadget>(Below(devices_))); }
 
   void RoughRun(Gadget gadget) {
     current_ = gadget;
+    if (clock_errors[gadget] != 0s && Chance(15)) {
+      clock_errors[gadget] = 0s;
+      Note(fmt::format("\n{}'s clock set right", kDeviceNames[gadget]));
+    }
     Open(gadget).SetAccount(kEmail);
-    sign_ins_started_ = 0;
+    sign_ins_started_ = unsaved_short_ = 0;
     Note(fmt::format("\n{}:", kDeviceNames[gadget]));
-    if (Chance(40)) ChangeWeather();
+    if (deleting_.contains(gadget)) {
+      // It finishes what the player asked for, which needs the network where the cloud has yet to hear of it.
+      app().SetNetwork(true);
+    } else if (held_.contains(gadget) && Chance(12) && hazards_) {
+      SpoilRecordFile(gadget);
+    } else if (Chance(40)) {
+      ChangeWeather();
+    }
     app().Frames(1);
     ExpectHeldAsLeft(gadget);
     if (Chance(70)) app().Wait(Pick({0.5, 3.0}));  // or else the player is quicker than the first read
 
-    for (int steps = 1 + Below(kMostStepsInARun); steps > 0 && !ToldOfDeletion(); --steps) {
+    for (int steps = 1 + Below(kMostStepsInARun); steps > 0 && !Ended(); --steps) {
       Step();
-      if (!app().running()) break;
+      if (!app().running() || deleted_here_) break;
       app().Wait(Pick({0.0, 0.02, 0.05, 0.1, 0.3, 1.5}));
       ExpectNothingLeftTheCloud();
     }
+    if (deleting_.contains(gadget) && !deleted_here_) ExpectDeletionFinished();
     if (deleted_here_ || told_here_) {
       deleted_here_ = told_here_ = false;
       return;
@@ -107,6 +149,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     } else if (Chance(50)) {
       Note("quit");
       app().Quit();
+      held_[gadget].unsaved_short = 0;
     } else {
       Note("kill");
     }
@@ -117,12 +160,13 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   void CalmRun(Gadget gadget) {
     current_ = gadget;
     Open(gadget);
-    app().WaitUntil([this] { return new_cloud_user.has_value() || app().Shows(kToldOfDeletion); });
-    if (ToldOfDeletion()) {
-      told_here_ = false;
+    app().WaitUntil([this] { return new_cloud_user.has_value() || app().Shows(kDeletedHeader); });
+    if (Ended()) {
+      told_here_ = deleted_here_ = false;
       Open(gadget);
     }
     Start();
+    if (deleting_.contains(gadget)) ExpectDeletionFinished();
     if (!HasAccount()) SignInWithGoogle();
     EXPECT_TRUE(cloud().IsInitialized) << kDeviceNames[gadget];
     ExpectNothingLeftTheCloud();
@@ -132,30 +176,49 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   // ---- What the player has done
 
   Lengths saved_;
-  // The seconds meditated into each record, on any device; no total may count more.
+  // The seconds meditated into each record, on any device; no total may count more. Sessions too short for
+  // the history count in the total alone.
   std::map<std::string, int> played_;
-  // Extended by one device that had not seen the other's extension.
-  std::set<std::string> contested_;
-  // The text committed last, by the clock, unless a deletion has made that unsure.
-  std::string affirmation_;
-  bool affirmation_known_ = true;
+  int played_short_ = 0;
   // The steps of the onboarding logged after a session with the account. (Where the player was anonymous,
   // the account keeps its own log.)
   std::set<int> onboarding_;
   std::string story_;
   int devices_ = 2;
+  const bool hazards_ = WithHazards();
+
+  // Each affirmation committed since the last deletion, in the order of the true time. Which of two stays is
+  // judged by the clocks that wrote them, bounded by the cloud's: a text from a clock ahead counts as written
+  // no later than the cloud first held it, and one from a slow clock may count as earlier than it was.
+  struct Text {
+    std::string value;
+    UtcTime written;
+    std::chrono::seconds clock_error;
+    std::optional<UtcTime> in_the_cloud;  // since when, as far as a step has seen
+    bool may_be_lost = false;             // with the file it was kept in
+  };
+  std::vector<Text> texts_;
+  // False where a device that had yet to learn of a deletion wrote the last one, which it may drop.
+  bool affirmation_known_ = true;
 
   // Deleted by the player: no device and no node of the cloud may bring them back.
   std::set<std::string> deleted_;
-  // Made on a device that had yet to learn of a deletion, which may take them along.
+  // Made on a device that had yet to learn of a deletion, which may take them along, or kept only in a file
+  // that was lost, though an unsent write may still bring them.
   std::set<std::string> unsure_;
   // Signed in with the account when their last run ended; of those, the ones yet to learn of a deletion.
   std::set<Gadget> with_account_, unaware_;
   Gadget current_ = kPhone;
   bool deleted_here_ = false, told_here_ = false;  // in this run
 
+  // Where the player confirmed a deletion that a quit or a kill cut short: the device, and the account's
+  // node.
+  std::map<Gadget, std::string> deleting_;
+  // The one whose node still holds what the player deleted.
+  std::optional<Gadget> cloud_waits_for_;
+
   int Played() const {
-    int seconds = 0;
+    int seconds = played_short_;
     for (const auto& [key, played] : played_) seconds += deleted_.contains(key) ? 0 : played;
     return seconds;
   }
@@ -184,12 +247,14 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       const int total = TotalIn(*record);
       EXPECT_GE(total, Seconds(saved_)) << "the total is below the history";
       EXPECT_LE(total, Played()) << "a session is counted twice";
-      if (affirmation_known_) {
-        EXPECT_EQ(AffirmationIn(*record), affirmation_);
-      }
+      if (affirmation_known_) ExpectLatestAffirmation(AffirmationIn(*record));
       const std::vector<int> log = OnboardingIn(*record);
       for (const int state : onboarding_)
         EXPECT_TRUE(std::ranges::count(log, state)) << "lost step " << state;
+    }
+    for (const auto& [key, length] : saved_) {
+      EXPECT_EQ(length, played_[key])
+          << key << " keeps " << length << " s of the " << played_[key] << " s meditated into it";
     }
   }
 
@@ -200,6 +265,8 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   }
   void Note(std::string_view step) { story_ += fmt::format("{} ", step); }
 
+  UtcTime true_now() const { return Time::Utc() - options.clock_error; }
+
   static bool HasAccount() {
     const auto& user = Service<platform::Auth>().CurrentUser();
     return user && !user->anonymous;
@@ -208,10 +275,10 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   void Step() {
     const int roll = Below(100);
     if (roll < 20) return NewSession();
-    if (roll < 35) return ExtendLatestSession();
+    if (roll < 35) return ContinueSession();
     if (roll < 47) return WriteAffirmation();
-    if (roll < 65) return ChangeWeather();
-    if (roll < 83) return SignIn();
+    if (roll < 64) return ChangeWeather();
+    if (roll < 82) return SignIn();
     if (roll < 85) return DeleteData();
     Note("pause");
     app().Background();
@@ -237,35 +304,53 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     anonymously ? cloud().SignInAnonymous() : cloud().SignInWithGoogle();
   }
 
-  // As the play scene does at the end of a session: the record, then the steps of the onboarding.
+  // As the play scene does at the end of a session: the total, the history, then the steps of the onboarding.
+  // One left before it counts is in the total alone.
   void NewSession() {
     if (!GameState::Instance->PlayerData) return;
+    if (Chance(25)) {
+      const int seconds = 1 + Below(static_cast<int>(TiltManager::kShortestSession) - 1);
+      Note(fmt::format("short {}", seconds));
+      record().playerStats.MeditationTimeTotal += seconds;
+      record().playerStats.oTimeStampUpdate();
+      played_short_ += seconds;
+      unsaved_short_ += seconds;
+      LogSteps({eOnboardingState::PlayCancel}, seconds);
+      return;
+    }
     const int seconds = 20 + Below(600);
     Note(fmt::format("session {}", seconds));
-    const std::string key = Meditate(seconds);
-    played_[key] += seconds;
-    if (Unaware()) unsure_.insert(key);
-    NoteSaved(key);
-    for (const eOnboardingState step : kSessionSteps) {
-      const bool logged = step == eOnboardingState::PlayFinish ? player::AddTimedStep(step, seconds)
-                                                               : player::AddClosingStep(step);
-      if (logged && HasAccount() && !Unaware()) onboarding_.insert(static_cast<int>(step));
-    }
+    unsaved_short_ = 0;
+    Saved(Meditate(seconds), seconds);
+    LogSteps({eOnboardingState::PlayFinish, eOnboardingState::SceneFinishShow}, seconds);
   }
 
-  void ExtendLatestSession() {
+  // Soon after the latest: the play scene decides whether it joins that record.
+  void ContinueSession() {
     if (!GameState::Instance->PlayerData) return;
-    const auto& records = record().history.HistoryRecords;
-    if (records.empty()) return;
-    const auto [key, latest] = *std::ranges::max_element(records, {}, [](const auto& it) {
-      return std::pair(it.second.lTimeStamp(), it.second.LenghtInSeconds);
-    });
     const int seconds = 20 + Below(600);
-    Note(fmt::format("extend {}", seconds));
-    if (saved_.contains(key) && latest.LenghtInSeconds < saved_[key]) contested_.insert(key);
+    Note(fmt::format("more {}", seconds));
+    record().playerStats.MeditationTimeTotal += seconds;
+    record().playerStats.oTimeStampUpdate();
+    unsaved_short_ = 0;
+    Saved(TiltManager::StoreInHistory(HistoryRecord(seconds, eHistoryType::Meditation), false), seconds);
+    LogSteps({eOnboardingState::PlayFinish, eOnboardingState::SceneFinishShow}, seconds);
+  }
+
+  void Saved(const std::string& key, int seconds) {
+    ASSERT_FALSE(key.empty()) << story_;
     played_[key] += seconds;
-    Extend(key, seconds);
-    NoteSaved(key);
+    if (Unaware()) unsure_.insert(key);
+    if (deleted_.contains(key) || unsure_.contains(key)) return;
+    saved_[key] = std::max(saved_[key], record().history.HistoryRecords[key].LenghtInSeconds);
+  }
+
+  void LogSteps(std::initializer_list<eOnboardingState> steps, int seconds) {
+    for (const eOnboardingState step : steps) {
+      const bool logged = step == eOnboardingState::SceneFinishShow ? player::AddClosingStep(step)
+                                                                    : player::AddTimedStep(step, seconds);
+      if (logged && HasAccount() && !Unaware()) onboarding_.insert(static_cast<int>(step));
+    }
   }
 
   // Through the editor on the affirmation page, which the first tap leads to.
@@ -281,18 +366,39 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     app().Tap("EditAffirmation");
     app().Type(text);
     ASSERT_EQ(record().messaging.Value, text) << story_;
-    affirmation_ = text;
     affirmation_known_ = !Unaware();
+    if (affirmation_known_) {
+      texts_.push_back({.value = text, .written = true_now(), .clock_error = options.clock_error});
+    }
   }
 
-  void NoteSaved(const std::string& key) {
-    if (deleted_.contains(key) || unsure_.contains(key)) return;
-    saved_[key] = std::max(saved_[key], record().history.HistoryRecords[key].LenghtInSeconds);
+  // Whether `earlier` may still be kept over `later`, which was written after it.
+  static bool MayOutlast(const Text& earlier, const Text& later) {
+    if (later.may_be_lost) return true;
+    const UtcTime latest_stamp = earlier.clock_error > 0s ? earlier.in_the_cloud.value_or(UtcTime::max())
+                                                          : earlier.written + earlier.clock_error;
+    return latest_stamp >= later.written + std::min(later.clock_error, 0s);
+  }
+
+  // The text must be one that no later one has certainly outlasted.
+  void ExpectLatestAffirmation(const std::string& value, bool seen_only = false) {
+    const auto text = std::ranges::find(texts_, value, &Text::value);
+    if (text == texts_.end()) {
+      EXPECT_TRUE(texts_.empty() || seen_only)
+          << "the affirmation is \"" << value << "\", not \"" << texts_.back().value << "\"" << story_;
+      return;
+    }
+    for (auto later = std::next(text); later != texts_.end(); ++later) {
+      if (seen_only && !later->in_the_cloud) continue;
+      EXPECT_TRUE(MayOutlast(*text, *later))
+          << "the affirmation is \"" << value << "\", not \"" << later->value << "\"" << story_;
+    }
   }
 
   bool Unaware() const { return unaware_.contains(current_); }
 
-  // As the welcome scene's confirmation does, where there is a network for it. The app quits.
+  // As the welcome scene's confirmation does, where there is a network for it. The app quits, or the player
+  // closes it, or it is killed, before the end.
   void DeleteData() {
     if (!HasAccount() || !cloud().IsInitialized) return;
     Note("delete");
@@ -305,21 +411,31 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     for (const Gadget other : with_account_) {
       for (const auto& [key, length] : held_[other].history) doomed.insert(key);
     }
+    const std::string node = UserNode();
     const Task<bool> deletion = cloud().DeleteUserData();
-    app().WaitUntil([&] { return deletion.Finished(); }, 120);
-    app().WaitUntil([&] { return app().Reaches("DialogOk"); });
-    app().Wait(1);
-    app().Tap("DialogOk");
-    if (!deletion.Result()) {
-      Note("failed");
-      return;
+    if (Chance(50) && hazards_) {
+      const double after = Below(26) / 10.0;
+      app().Wait(after);
+      const bool quit = Chance(50);
+      Note(fmt::format("{} after {} s", quit ? "quit" : "kill", after));
+      if (quit) app().Quit();
+      deleting_[current_] = node;
+    } else {
+      app().WaitUntil([&] { return deletion.Finished(); }, 120);
+      app().WaitUntil([&] { return app().Reaches("DialogOk"); });
+      app().Wait(1);
+      EXPECT_FALSE(app().Shows(kToldOfDeletion)) << "the device that deleted is told of another" << story_;
+      app().Tap("DialogOk");
+      if (!deletion.Result()) {
+        Note("failed");
+        return;
+      }
+      app().WaitUntil([&] { return !app().running(); });
     }
-    app().WaitUntil([&] { return !app().running(); });
     deleted_here_ = true;
     for (const std::string& key : doomed) {
       deleted_.insert(key);
       saved_.erase(key);
-      contested_.erase(key);
       unsure_.erase(key);
     }
     seen_in_cloud_.clear();
@@ -328,17 +444,51 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     affirmation_known_ = false;
     held_.erase(current_);
     with_account_.erase(current_);
+    // A device without the account keeps its own text, which a sign-in may bring to the account later.
+    std::erase_if(texts_, [this](const Text& text) {
+      return std::ranges::none_of(held_, [&](const auto& held) {
+        return !with_account_.contains(held.first) && held.second.affirmation == text.value;
+      });
+    });
     unaware_ = with_account_;
+    if (deleting_.contains(current_) && StillHoldsDeleted(deleting_[current_])) {
+      Note("(the cloud has yet to hear of it)");
+      cloud_waits_for_ = current_;
+    }
   }
 
-  // A device that learns of a deletion elsewhere clears its copy, says so, and quits.
-  bool ToldOfDeletion() {
-    if (!app().running() || !app().Shows(kToldOfDeletion)) return false;
-    Note("told");
-    unaware_.erase(current_);
-    with_account_.erase(current_);
-    held_.erase(current_);
-    told_here_ = true;
+  bool StillHoldsDeleted(const std::string& node) {
+    for (const auto& [key, length] : LengthsIn(app().Node(node))) {
+      if (deleted_.contains(key)) return true;
+    }
+    return false;
+  }
+
+  // The device on which the player confirmed a deletion has carried it out, in the cloud too.
+  void ExpectDeletionFinished() {
+    EXPECT_FALSE(StillHoldsDeleted(deleting_[current_]))
+        << "a deletion cut short is not carried out" << story_;
+    deleting_.erase(current_);
+    if (cloud_waits_for_ == current_) cloud_waits_for_.reset();
+  }
+
+  // The app says that the data is deleted, and quits, after a deletion here that a quit or kill cut short,
+  // or where another device has deleted it.
+  bool Ended() {
+    if (!app().running() || !app().Shows(kDeletedHeader)) return false;
+    const bool here = deleting_.contains(current_);
+    Note(here ? "deletion finished" : "told");
+    if (here) {
+      EXPECT_FALSE(app().Shows(kToldOfDeletion)) << "the device that deleted is told of another" << story_;
+      ExpectDeletionFinished();
+      deleted_here_ = true;
+    } else {
+      EXPECT_TRUE(app().Shows(kToldOfDeletion)) << story_;
+      unaware_.erase(current_);
+      with_account_.erase(current_);
+      held_.erase(current_);
+      told_here_ = true;
+    }
     app().WaitUntil([this] { return app().Reaches("DialogOk"); });
     app().Wait(1);
     app().Tap("DialogOk");
@@ -346,15 +496,44 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     return true;
   }
 
-  // The cloud of the account keeps every record at its length, and every step of the onboarding; no total
-  // counts a minute twice.
+  // Before a start without a network. What only the file held may be lost with it, unless an unsent write
+  // brings it; the sign-in and what the cloud holds may not.
+  void SpoilRecordFile(Gadget gadget) {
+    const std::filesystem::path file = FolderOf(gadget) / kRecordFile;
+    if (!std::filesystem::exists(file)) return;
+    const int how = Below(3);
+    Note(std::array{"[emptied", "[removed", "[damaged"}[how]);
+    Note("file, no network]");
+    if (how == 0) std::filesystem::resize_file(file, 0);
+    if (how == 1) std::filesystem::remove(file);
+    if (how == 2) std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    app().SetNetwork(false);
+
+    const Held held = held_[gadget];
+    held_.erase(gadget);
+    const Json stored = held.user.empty() ? Json() : app().Node(platform::UserPath(held.user));
+    const Lengths in_cloud = LengthsIn(stored);
+    for (const auto& [key, length] : held.history) {
+      if (in_cloud.contains(key) && in_cloud.at(key) >= length) continue;
+      unsure_.insert(key);
+      saved_.erase(key);
+    }
+    for (Text& text : texts_) text.may_be_lost |= text.value == held.affirmation && !text.in_the_cloud;
+    const std::vector<int> log = OnboardingIn(stored);
+    for (const int step : held.steps) {
+      if (!std::ranges::count(log, step)) onboarding_.erase(step);
+    }
+  }
+
+  // The cloud of the account keeps every record at its length, the affirmation written last, and every step
+  // of the onboarding; no total counts a minute twice.
   void ExpectNothingLeftTheCloud() {
     if (!app().running()) return;
     if (GameState::Instance->PlayerData && !Unaware()) {
       EXPECT_LE(record().playerStats.MeditationTimeTotal, Played()) << "counted twice" << story_;
       ExpectNoneDeleted(app().RecordJson(), "the device");
     }
-    if (const Json users = app().Node("users"); users.IsObject()) {
+    if (const Json users = app().Node("users"); users.IsObject() && !cloud_waits_for_) {
       for (const auto& [node, user] : users.AsObject()) ExpectNoneDeleted(user, node);
     }
     if (!HasAccount()) return;
@@ -363,15 +542,19 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     for (const auto& [key, length] : seen_in_cloud_) {
       if (unsure_.contains(key)) continue;
       EXPECT_TRUE(now.contains(key)) << key << " has left the cloud" << story_;
-      if (now.contains(key) && !contested_.contains(key)) {
-        EXPECT_GE(now.at(key), length) << key << " got shorter" << story_;
-      }
+      if (now.contains(key)) EXPECT_GE(now.at(key), length) << key << " got shorter" << story_;
     }
     seen_in_cloud_ = now;
     EXPECT_LE(TotalIn(cloud), Played()) << "the cloud counts a minute twice" << story_;
     const std::vector<int> log = OnboardingIn(cloud);
     EXPECT_GE(log.size(), onboarding_in_cloud_) << "the onboarding log got shorter" << story_;
     onboarding_in_cloud_ = log.size();
+
+    const std::string text = AffirmationIn(cloud);
+    if (const auto it = std::ranges::find(texts_, text, &Text::value); it != texts_.end()) {
+      if (!it->in_the_cloud) it->in_the_cloud = true_now();
+      ExpectLatestAffirmation(text, /*seen_only=*/true);
+    }
   }
 
   // What a device held when its run ended; a kill may not lose it.
@@ -380,6 +563,10 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     int total = 0;
     std::string affirmation;
     std::set<int> steps;
+    std::string user;  // signed in, if at all
+    // Of sessions too short for the history, since the last save. The play scene saves the record with a
+    // session's history, so a kill before the next save costs the total these.
+    int unsaved_short = 0;
   };
   Held HeldNow() {
     const Json json = app().RecordJson();
@@ -387,6 +574,8 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     for (const int state : OnboardingIn(json)) {
       if (kSessionSteps.contains(static_cast<eOnboardingState>(state))) held.steps.insert(state);
     }
+    if (const auto& user = Service<platform::Auth>().CurrentUser()) held.user = user->id;
+    held.unsaved_short = unsaved_short_;
     return held;
   }
 
@@ -405,7 +594,8 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       return;
     }
     EXPECT_EQ(now.history, left.history) << "history lost at the restart" << story_;
-    EXPECT_EQ(now.total, left.total) << "total lost at the restart" << story_;
+    EXPECT_LE(now.total, left.total) << "total counted twice at the restart" << story_;
+    EXPECT_GE(now.total, left.total - left.unsaved_short) << "total lost at the restart" << story_;
     EXPECT_EQ(now.affirmation, left.affirmation) << "affirmation lost at the restart" << story_;
     EXPECT_TRUE(std::ranges::includes(now.steps, left.steps)) << "onboarding lost at the restart" << story_;
   }
@@ -415,20 +605,26 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   Lengths seen_in_cloud_;
   size_t onboarding_in_cloud_ = 0;
   size_t sign_ins_started_ = 0;  // in this run
+  int unsaved_short_ = 0;        // in this run
   int affirmations_written_ = 0;
 };
 
 TEST_P(SyncSimulation, LosesNothing) {
   SCOPED_TRACE(fmt::format("seed {}", GetParam()));
-  for (int run = 0; run < kRuns; ++run) RoughRun(AnyDevice());
+  for (int run = 0; run < kRuns; ++run) RoughRun(NextDevice());
   SCOPED_TRACE(story_);
 
-  // The first round brings everything to the cloud. An outbox may still have held the shorter side of a
-  // contested record, which the second round mends.
-  for (int device = 0; device < devices_; ++device) CalmRun(static_cast<Gadget>(device));
+  // The first round brings everything to the cloud, the device that was deleting first. An outbox may still
+  // have held an older side of a record, which the second round mends.
+  std::vector<Gadget> order;
+  if (cloud_waits_for_) order.push_back(*cloud_waits_for_);
   for (int device = 0; device < devices_; ++device) {
-    CalmRun(static_cast<Gadget>(device));
-    ExpectKept(kDeviceNames[device]);
+    if (!std::ranges::count(order, static_cast<Gadget>(device))) order.push_back(static_cast<Gadget>(device));
+  }
+  for (const Gadget gadget : order) CalmRun(gadget);
+  for (const Gadget gadget : order) {
+    CalmRun(gadget);
+    ExpectKept(kDeviceNames[gadget]);
   }
 }
 
