@@ -100,13 +100,14 @@ Json Connection::SignIn(const Json& request) {
   return Json::Object{{"user", platform::ToJson(user)}, {"token", token}};
 }
 
+// Both are asked afresh, as a read is: a sign-in whose data has gone must not take what has been stored
+// since, nor the account that the other devices learn of the deletion from.
 Json Connection::DeleteAccount(const Json& request) {
-  service_.DeleteAccount(UserOf(request));
+  service_.DeleteAccount(service_.Authenticate(platform::TextOf(request, "token")));
   token_.clear();
   return nullptr;
 }
 
-// Asked afresh, as a read is: a sign-in whose data has gone must not take what has been stored since.
 Json Connection::DeleteData(const Json& request) {
   service_.DeleteData(service_.Authenticate(platform::TextOf(request, "token")));
   token_.clear();

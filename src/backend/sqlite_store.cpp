@@ -92,7 +92,12 @@ void SqliteStore::DeleteAccount(const std::string& user_id) {
   const std::lock_guard lock(mutex_);
   const TreeChange removal{.replaced = {platform::UserPath(user_id)}};
   database_.Transact([&] {
-    database_.Run("DELETE FROM accounts WHERE id = ?", {user_id});
+    database_.Run("DELETE FROM tokens WHERE account = ?", {user_id});
+    database_.Run(R"(
+        UPDATE accounts SET issuer = ?2, subject = id, email = '', name = '', bytes = 0
+        WHERE id = ?1 AND EXISTS (SELECT 1 FROM retired_tokens WHERE account = ?1))",
+                  {user_id, Identity::kGone});
+    database_.Run("DELETE FROM accounts WHERE id = ? AND issuer <> ?", {user_id, Identity::kGone});
     Apply(removal, /*stamp=*/0);
   });
   Announce(removal.replaced);
@@ -112,9 +117,11 @@ void SqliteStore::DeleteData(const std::string& user_id) {
   database_.Transact([&] {
     database_.Run("SELECT id FROM merged WHERE into_account = ?", {user_id},
                   [&](const Row& row) { removal.replaced.push_back(platform::UserPath(row.Text(0))); });
-    database_.Run("DELETE FROM accounts WHERE id IN (SELECT id FROM merged WHERE into_account = ?)",
+    database_.Run(R"(
+        INSERT OR IGNORE INTO retired_tokens SELECT hash, ?1 FROM tokens
+        WHERE account = ?1 OR account IN (SELECT id FROM merged WHERE into_account = ?1))",
                   {user_id});
-    database_.Run("INSERT OR IGNORE INTO retired_tokens SELECT hash, account FROM tokens WHERE account = ?",
+    database_.Run("DELETE FROM accounts WHERE id IN (SELECT id FROM merged WHERE into_account = ?)",
                   {user_id});
     database_.Run("DELETE FROM tokens WHERE account = ?", {user_id});
     database_.Run("UPDATE accounts SET email = '', name = '', bytes = 0 WHERE id = ?", {user_id});

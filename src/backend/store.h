@@ -14,6 +14,8 @@ namespace resonel::backend {
 // Who someone is, by the word of `issuer`.
 struct Identity {
   static constexpr const char* kAnonymous = "anonymous";
+  // Of an account that is gone, but whose sign-ins retired by a deletion of its data are still told so.
+  static constexpr const char* kGone = "gone";
 
   platform::User AsUser(std::string id, int64_t created_ms, int64_t last_sign_in_ms) const {
     return {std::move(id), issuer == kAnonymous, email, name, created_ms, last_sign_in_ms};
@@ -65,7 +67,8 @@ class Store {
   virtual platform::User SignIn(const Identity& identity, const std::string& new_id,
                                 const std::string& token_hash, int64_t now_ms) = 0;
   virtual std::optional<std::string> UserOf(const std::string& token_hash) = 0;
-  // With its tokens and its node.
+  // With its tokens and its node. Where a deletion of its data has retired sign-ins, they keep their answer,
+  // and a sign-in with its identity makes a new account.
   virtual void DeleteAccount(const std::string& user_id) = 0;
   // When the token is an anonymous account's other than this one, that account's record has been merged into
   // `account_id`'s, and its node goes with that account's data. Otherwise nothing happens.

@@ -112,17 +112,23 @@ constexpr const char* kSchema = R"(
     PERFORM FROM accounts WHERE id = user_id FOR UPDATE;
     nodes := ARRAY[users || '/' || user_id]
              || ARRAY(SELECT users || '/' || id FROM merged WHERE into_account = user_id);
+    INSERT INTO retired_tokens SELECT hash, user_id FROM tokens
+      WHERE account = user_id OR account IN (SELECT id FROM merged WHERE into_account = user_id)
+      ON CONFLICT DO NOTHING;
     DELETE FROM accounts WHERE id IN (SELECT id FROM merged WHERE into_account = user_id);
-    INSERT INTO retired_tokens SELECT hash, account FROM tokens WHERE account = user_id ON CONFLICT DO NOTHING;
     DELETE FROM tokens WHERE account = user_id;
     UPDATE accounts SET email = '', name = '', bytes = 0 WHERE id = user_id;
     PERFORM apply_change(nodes, '{}', '{}', '{}', 0);
     PERFORM pg_notify('resonel_changes', array_to_string(nodes, E'\n'));
   END $$;
 
+  -- An account whose data was deleted before stays without an identity, for its retired sign-ins.
   CREATE OR REPLACE FUNCTION delete_account(user_id text, node text) RETURNS void LANGUAGE plpgsql AS $$
   BEGIN
-    DELETE FROM accounts WHERE id = user_id;
+    DELETE FROM tokens WHERE account = user_id;
+    UPDATE accounts SET issuer = 'gone', subject = id, email = '', name = '', bytes = 0
+      WHERE id = user_id AND EXISTS (SELECT FROM retired_tokens WHERE account = user_id);
+    DELETE FROM accounts WHERE id = user_id AND issuer <> 'gone';
     PERFORM apply_change(ARRAY[node], '{}', '{}', '{}', 0);
     PERFORM pg_notify('resonel_changes', node);
   END $$;

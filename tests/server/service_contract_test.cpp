@@ -207,6 +207,42 @@ TEST_P(ServiceContract, DeletedDataTakesTheMergedAnonymousNodesAndShutsOutEveryS
   EXPECT_EQ(device->Try("read", device->node), kDataDeleted) << "the old sign-in stays out";
 }
 
+// Whichever connection it comes by, and whatever it asks, even for its account to go.
+TEST_P(ServiceContract, EverySignInThatADeletionRetiredIsToldSo) {
+  Device phone(*service), anonymous(*service);
+  phone.SignIn();
+  anonymous.token = phone.token;  // on a connection of its own
+  phone.SignIn("ada");
+  EXPECT_EQ(phone.Write(Json::Object{{"M", 5}}), nullptr);
+  EXPECT_EQ(device->Write(Json::Object{{"M", 60}}), nullptr);  // this connection knows its token
+  Device laptop(*service);
+  laptop.SignIn("ada");
+  EXPECT_EQ(laptop.Ask(Json::Object{{"op", "delete_data"}})["error"], nullptr);
+
+  for (Device* retired : {&*device, &phone, &anonymous}) {
+    SCOPED_TRACE(retired->token);
+    EXPECT_EQ(retired->Ask(Json::Object{{"op", "delete_account"}})["error"]["code"], kDataDeleted);
+    EXPECT_EQ(retired->WriteAt(Json::Object{{device->node + "/M", 61}}), kDataDeleted);
+    EXPECT_EQ(retired->Try("read", device->node), kDataDeleted);
+    EXPECT_EQ(retired->Try("listen", device->node), kDataDeleted);
+    EXPECT_EQ(retired->Ask(Json::Object{{"op", "delete_data"}})["error"]["code"], kDataDeleted);
+  }
+  EXPECT_THAT(Query("SELECT id FROM accounts WHERE subject = 'ada'"),
+              testing::ElementsAre(device->node.substr(device->node.find('/') + 1)));
+  EXPECT_EQ(service->Read(device->node), nullptr);
+
+  // A sign-in since may take the account, but the old ones still learn of the deletion.
+  Device tablet(*service);
+  tablet.SignIn("ada");
+  tablet.Write(Json::Object{{"M", 1}});
+  EXPECT_EQ(tablet.Ask(Json::Object{{"op", "delete_account"}})["error"], nullptr);
+  EXPECT_EQ(service->Read(tablet.node), nullptr);
+  EXPECT_EQ(device->Try("read", device->node), kDataDeleted);
+  EXPECT_EQ(anonymous.Try("read", device->node), kDataDeleted);
+  tablet.SignIn("ada");
+  EXPECT_NE(tablet.node, device->node) << "a new account";
+}
+
 TEST_P(ServiceContract, AListenerOfASignInWhoseDataWasDeletedHearsNothingWrittenSince) {
   Device phone(*service), tablet(*service);
   phone.SignIn("ada");
