@@ -70,7 +70,7 @@ BackendService::SignIn BackendService::SignInAnonymously() {
 BackendService::SignIn BackendService::SignInWith(const platform::Credential& credential,
                                                   const std::string& anonymous_token) {
   SignIn admitted = Admit(surroundings_.verify(credential));
-  if (!anonymous_token.empty()) store_->MergeInto(HashOfToken(anonymous_token), admitted.user.id);
+  if (!anonymous_token.empty()) store_->MergeInto(HashOfToken(anonymous_token), HashOfToken(admitted.token));
   return admitted;
 }
 

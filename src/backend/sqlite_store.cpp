@@ -24,6 +24,9 @@ constexpr const char* kSchema = R"(
     id TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
     into_account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE) WITHOUT ROWID;
   CREATE INDEX IF NOT EXISTS merged_into ON merged (into_account);
+  CREATE TABLE IF NOT EXISTS pending_merges (
+    token TEXT PRIMARY KEY REFERENCES tokens ON DELETE CASCADE,
+    anonymous TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE) WITHOUT ROWID;
   CREATE TABLE IF NOT EXISTS retired_tokens (
     hash TEXT PRIMARY KEY, account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE) WITHOUT ROWID;
   CREATE INDEX IF NOT EXISTS retired_tokens_of ON retired_tokens (account);
@@ -83,8 +86,20 @@ platform::User SqliteStore::SignIn(const Identity& identity, const std::string& 
 std::optional<std::string> SqliteStore::UserOf(const std::string& token_hash) {
   const std::lock_guard lock(mutex_);
   std::optional<std::string> user_id;
-  database_.Run("SELECT account FROM tokens WHERE hash = ?", {token_hash},
-                [&](const Row& row) { user_id = row.Text(0); });
+  bool merges = false;
+  database_.Run(
+      "SELECT account, EXISTS (SELECT 1 FROM pending_merges WHERE token = ?1) FROM tokens WHERE hash = ?1",
+      {token_hash}, [&](const Row& row) {
+        user_id = row.Text(0);
+        merges = row.Integer(1) != 0;
+      });
+  if (!merges) return user_id;
+  database_.Transact([&] {
+    database_.Run(
+        "INSERT INTO merged SELECT anonymous, ?2 FROM pending_merges WHERE token = ?1 ON CONFLICT DO NOTHING",
+        {token_hash, *user_id});
+    database_.Run("DELETE FROM pending_merges WHERE token = ?", {token_hash});
+  });
   return user_id;
 }
 
@@ -103,12 +118,13 @@ void SqliteStore::DeleteAccount(const std::string& user_id) {
   Announce(removal.replaced);
 }
 
-void SqliteStore::MergeInto(const std::string& anonymous_token_hash, const std::string& account_id) {
+void SqliteStore::MergeInto(const std::string& anonymous_token_hash, const std::string& token_hash) {
   const std::lock_guard lock(mutex_);
   database_.Run(R"(
-      INSERT INTO merged SELECT accounts.id, ?2 FROM tokens JOIN accounts ON accounts.id = tokens.account
-      WHERE tokens.hash = ?1 AND accounts.issuer = ?3 AND accounts.id <> ?2 ON CONFLICT DO NOTHING)",
-                {anonymous_token_hash, account_id, Identity::kAnonymous});
+      INSERT INTO pending_merges SELECT ?2, accounts.id FROM tokens JOIN accounts ON accounts.id = tokens.account
+      WHERE tokens.hash = ?1 AND accounts.issuer = ?3
+        AND accounts.id <> (SELECT account FROM tokens WHERE hash = ?2) ON CONFLICT DO NOTHING)",
+                {anonymous_token_hash, token_hash, Identity::kAnonymous});
 }
 
 void SqliteStore::DeleteData(const std::string& user_id) {

@@ -20,7 +20,7 @@ class SqliteStore final : public Store {
                         int64_t now_ms) override;
   std::optional<std::string> UserOf(const std::string& token_hash) override;
   void DeleteAccount(const std::string& user_id) override;
-  void MergeInto(const std::string& anonymous_token_hash, const std::string& account_id) override;
+  void MergeInto(const std::string& anonymous_token_hash, const std::string& token_hash) override;
   void DeleteData(const std::string& user_id) override;
   bool Retired(const std::string& token_hash) override;
   std::vector<Leaf> Read(const std::string& path, size_t most_bytes) override;

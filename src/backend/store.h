@@ -66,13 +66,16 @@ class Store {
   // Finds the identity's account or makes it under `new_id`, and lets the token with this hash stand for it.
   virtual platform::User SignIn(const Identity& identity, const std::string& new_id,
                                 const std::string& token_hash, int64_t now_ms) = 0;
+  // The first time that a token stands for its account, the merge that its sign-in was made for counts.
   virtual std::optional<std::string> UserOf(const std::string& token_hash) = 0;
   // With its tokens and its node. Where a deletion of its data has retired sign-ins, they keep their answer,
   // and a sign-in with its identity makes a new account.
   virtual void DeleteAccount(const std::string& user_id) = 0;
-  // When the token is an anonymous account's other than this one, that account's record has been merged into
-  // `account_id`'s, and its node goes with that account's data. Otherwise nothing happens.
-  virtual void MergeInto(const std::string& anonymous_token_hash, const std::string& account_id) = 0;
+  // When the first token is an anonymous account's other than the one that the second stands for, that
+  // account's record is merged into the second's, and its node goes with that account's data: from the first
+  // use of the second token on, since a device that never heard the answer to its sign-in stays anonymous.
+  // Otherwise nothing happens.
+  virtual void MergeInto(const std::string& anonymous_token_hash, const std::string& token_hash) = 0;
   // Takes the user's node, and the anonymous accounts merged into it with theirs. The account keeps only its
   // identity; the tokens that signed in to it are retired.
   virtual void DeleteData(const std::string& user_id) = 0;

@@ -34,6 +34,9 @@ constexpr const char* kSchema = R"(
     id text PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
     into_account text NOT NULL REFERENCES accounts ON DELETE CASCADE);
   CREATE INDEX IF NOT EXISTS merged_into ON merged (into_account);
+  CREATE TABLE IF NOT EXISTS pending_merges (
+    token text PRIMARY KEY REFERENCES tokens ON DELETE CASCADE,
+    anonymous text NOT NULL REFERENCES accounts ON DELETE CASCADE);
   CREATE TABLE IF NOT EXISTS retired_tokens (
     hash text PRIMARY KEY, account text NOT NULL REFERENCES accounts ON DELETE CASCADE);
   CREATE INDEX IF NOT EXISTS retired_tokens_of ON retired_tokens (account);
@@ -179,7 +182,12 @@ platform::User PostgresStore::SignIn(const Identity& identity, const std::string
 }
 
 std::optional<std::string> PostgresStore::UserOf(const std::string& token_hash) {
-  const auto rows = Run("SELECT account FROM tokens WHERE hash = $1", {token_hash});
+  const auto rows = Run(R"(
+      WITH taken AS (DELETE FROM pending_merges WHERE token = $1 RETURNING anonymous),
+        merge AS (INSERT INTO merged SELECT taken.anonymous, tokens.account FROM taken JOIN tokens ON tokens.hash = $1
+                  ON CONFLICT DO NOTHING)
+      SELECT account FROM tokens WHERE hash = $1)",
+                        {token_hash});
   return rows.empty() ? std::nullopt : std::optional(rows[0][0]);
 }
 
@@ -187,11 +195,12 @@ void PostgresStore::DeleteAccount(const std::string& user_id) {
   Run("SELECT delete_account($1, $2)", {user_id, platform::UserPath(user_id)});
 }
 
-void PostgresStore::MergeInto(const std::string& anonymous_token_hash, const std::string& account_id) {
+void PostgresStore::MergeInto(const std::string& anonymous_token_hash, const std::string& token_hash) {
   Run(R"(
-      INSERT INTO merged SELECT accounts.id, $2 FROM tokens JOIN accounts ON accounts.id = tokens.account
-      WHERE tokens.hash = $1 AND accounts.issuer = $3 AND accounts.id <> $2 ON CONFLICT DO NOTHING)",
-      {anonymous_token_hash, account_id, Identity::kAnonymous});
+      INSERT INTO pending_merges SELECT $2, accounts.id FROM tokens JOIN accounts ON accounts.id = tokens.account
+      WHERE tokens.hash = $1 AND accounts.issuer = $3
+        AND accounts.id <> (SELECT account FROM tokens WHERE hash = $2) ON CONFLICT DO NOTHING)",
+      {anonymous_token_hash, token_hash, Identity::kAnonymous});
 }
 
 void PostgresStore::DeleteData(const std::string& user_id) {

@@ -473,6 +473,37 @@ TEST_F(Account, ADeletionTakesTheMergedAnonymousNodeAndNoOtherDeviceBringsItBack
   }
 }
 
+// The answer to the sign-in never reached the device, which goes on as the anonymous player it was: a
+// deletion of the account's data on another device leaves that player alone.
+TEST_F(Account, ADeletionLeavesTheAnonymousAccountOfADeviceThatNeverHeardItsSignIn) {
+  Launch(kPhone);
+  SignInAnonymously();
+  const std::string anonymous = UserNode();
+  const Lengths sessions{{Meditate(600), 600}};
+  app().SetAccount(kEmail);
+  app().SetLatency(60);
+  Follow("signUp");
+  Press("SignInGoogle");
+  app().Wait(2);
+  Kill();
+
+  Launch(kTablet);
+  SignInThroughThePanel();
+  ASSERT_NE(UserNode(), anonymous);
+  DeleteThroughTheDialogs();
+
+  for (int start = 0; start < 2; ++start) {
+    Launch(kPhone);
+    app().Wait(2);
+    EXPECT_FALSE(app().Shows("deleted"));
+    EXPECT_EQ(UserNode(), anonymous);
+    EXPECT_TRUE(record().playerStats.IsAnonymous());
+    EXPECT_EQ(LocalHistory(), sessions);
+    EXPECT_EQ(CloudHistory(), sessions);
+    app().Quit();
+  }
+}
+
 TEST_F(Account, AKillAsADeviceHearsOfTheDeletionBringsNothingBack) {
   Launch(kTablet);
   SignInThroughThePanel();

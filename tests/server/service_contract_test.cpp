@@ -243,6 +243,24 @@ TEST_P(ServiceContract, EverySignInThatADeletionRetiredIsToldSo) {
   EXPECT_NE(tablet.node, device->node) << "a new account";
 }
 
+// A device that never heard the answer to its sign-in goes on as the anonymous player it was, node and all.
+// The merge counts from the first request of the new sign-in on.
+TEST_P(ServiceContract, AMergeCountsOnceItsSignInIsUsed) {
+  for (const bool heard : {false, true}) {
+    SCOPED_TRACE(heard);
+    Device phone(*service), answer(*service);
+    phone.SignIn();
+    phone.Write(Json::Object{{"M", 5}});
+    answer.token = phone.token;
+    answer.SignIn("ada");
+    if (heard) answer.Read();
+    EXPECT_EQ(device->Ask(Json::Object{{"op", "delete_data"}})["error"], nullptr);
+    EXPECT_EQ(phone.Try("read", phone.node), heard ? Json(kDataDeleted) : Json());
+    EXPECT_EQ(service->Read(phone.node + "/M"), heard ? Json() : Json(5));
+    device->SignIn("ada");
+  }
+}
+
 TEST_P(ServiceContract, AListenerOfASignInWhoseDataWasDeletedHearsNothingWrittenSince) {
   Device phone(*service), tablet(*service);
   phone.SignIn("ada");
