@@ -115,6 +115,8 @@ void SqliteStore::DeleteAccount(const std::string& user_id) {
     database_.Run("DELETE FROM accounts WHERE id = ? AND issuer <> ?", {user_id, Identity::kGone});
     Apply(removal, /*stamp=*/0);
   });
+  // Deleted text is overwritten in the file as it goes, but the journal holds it until it is emptied.
+  database_.Scrub();
   Announce(removal.replaced);
 }
 
@@ -143,6 +145,7 @@ void SqliteStore::DeleteData(const std::string& user_id) {
     database_.Run("UPDATE accounts SET email = '', name = '', bytes = 0 WHERE id = ?", {user_id});
     Apply(removal, /*stamp=*/0);
   });
+  database_.Scrub();
   Announce(removal.replaced);
 }
 

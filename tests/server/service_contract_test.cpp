@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "backend/bounds.h"
@@ -488,6 +490,41 @@ TEST_P(ServiceContract, ContentIsSeededOnceAndReplacedAllOrNothing) {
   EXPECT_EQ(service->Read("aphorism"), nullptr);
   EXPECT_EQ(service->Read("messages"), Json::Parse(R"(["Hi"])"));
   EXPECT_EQ(device->Ask(Json::Object{{"op", "config"}})["result"], Json::Parse(R"({"k": "v"})"));
+}
+
+// On the files of a SQLite store, where whatever is still on the disk could be read back.
+class SqliteFiles : public ServiceContract {
+ protected:
+  // Whether any file of the store holds the text.
+  bool OnTheDisk(const std::string& text) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+      if (bytes.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(On, SqliteFiles, testing::Values("Sqlite"));
+
+TEST_P(SqliteFiles, KeepNothingOfWhatADeletionTook) {
+  for (const bool all_data : {true, false}) {
+    SCOPED_TRACE(all_data);
+    const std::string own = fmt::format("I am braver than I think {}", all_data);
+    const std::string merged = fmt::format("I am calmer than I seem {}", all_data);
+    Device phone(*service);
+    phone.SignIn();
+    phone.Write(Json::Object{{"me/V", merged}});
+    phone.SignIn("ada");
+    phone.Write(Json::Object{{"me/V", own}});
+    ASSERT_TRUE(OnTheDisk(own) && OnTheDisk(merged));
+    const char* deletion = all_data ? "delete_data" : "delete_account";
+    EXPECT_EQ(phone.Ask(Json::Object{{"op", deletion}})["error"], nullptr);
+    EXPECT_FALSE(OnTheDisk(own));
+    if (all_data) EXPECT_FALSE(OnTheDisk(merged));
+    device->SignIn("ada");
+  }
 }
 
 TEST(SqliteStore, TakesOverAStoreOfTheEarlierLayout) {
