@@ -114,17 +114,24 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     }
     Open(gadget).SetAccount(kEmail);
     sign_ins_started_ = unsaved_short_ = 0;
+    std::string signed_in_as;  // before the record file was spoiled
     Note(fmt::format("\n{}:", kDeviceNames[gadget]));
     if (deleting_.contains(gadget)) {
       // It finishes what the player asked for, which needs the network where the cloud has yet to hear of it.
       app().SetNetwork(true);
     } else if (held_.contains(gadget) && Chance(12) && hazards_) {
-      SpoilRecordFile(gadget);
+      signed_in_as = SpoilRecordFile(gadget);
     } else if (Chance(40)) {
       ChangeWeather();
     }
     app().Frames(1);
     ExpectHeldAsLeft(gadget);
+    if (!signed_in_as.empty()) {
+      for (int frame = FramesIn(5); frame > 0 && !new_cloud_user && app().running(); --frame) app().Frames(1);
+      const auto& user = Service<platform::Auth>().CurrentUser();
+      EXPECT_EQ(user ? user->id : "nobody", signed_in_as)
+          << "the sign-in is lost with the record file" << story_;
+    }
     if (Chance(70)) app().Wait(Pick({0.5, 3.0}));  // or else the player is quicker than the first read
 
     for (int steps = 1 + Below(kMostStepsInARun); steps > 0 && !Ended(); --steps) {
@@ -497,10 +504,10 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   }
 
   // Before a start without a network. What only the file held may be lost with it, unless an unsent write
-  // brings it; the sign-in and what the cloud holds may not.
-  void SpoilRecordFile(Gadget gadget) {
+  // brings it; the sign-in and what the cloud holds may not. Gives who was signed in.
+  std::string SpoilRecordFile(Gadget gadget) {
     const std::filesystem::path file = FolderOf(gadget) / kRecordFile;
-    if (!std::filesystem::exists(file)) return;
+    if (!std::filesystem::exists(file)) return "";
     const int how = Below(3);
     Note(std::array{"[emptied", "[removed", "[damaged"}[how]);
     Note("file, no network]");
@@ -523,6 +530,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     for (const int step : held.steps) {
       if (!std::ranges::count(log, step)) onboarding_.erase(step);
     }
+    return held.user;
   }
 
   // The cloud of the account keeps every record at its length, the affirmation written last, and every step
