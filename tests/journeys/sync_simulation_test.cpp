@@ -114,6 +114,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     }
     Open(gadget).SetAccount(kEmail);
     sign_ins_started_ = unsaved_short_ = 0;
+    spoiled_here_ = false;
     std::string signed_in_as;  // before the record file was spoiled
     Note(fmt::format("\n{}:", kDeviceNames[gadget]));
     if (deleting_.contains(gadget)) {
@@ -121,6 +122,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       app().SetNetwork(true);
     } else if (held_.contains(gadget) && Chance(12) && hazards_) {
       signed_in_as = SpoilRecordFile(gadget);
+      spoiled_here_ = true;
     } else if (Chance(40)) {
       ChangeWeather();
     }
@@ -201,6 +203,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     std::string value;
     UtcTime written;
     std::chrono::seconds clock_error;
+    Gadget device;
     std::optional<UtcTime> in_the_cloud;  // since when, as far as a step has seen
     bool may_be_lost = false;             // with the file it was kept in
   };
@@ -217,6 +220,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   std::set<Gadget> with_account_, unaware_;
   Gadget current_ = kPhone;
   bool deleted_here_ = false, told_here_ = false;  // in this run
+  bool spoiled_here_ = false;                      // the record file, before this run
 
   // Where the player confirmed a deletion that a quit or a kill cut short: the device, and the account's
   // node.
@@ -356,7 +360,10 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     for (const eOnboardingState step : steps) {
       const bool logged = step == eOnboardingState::SceneFinishShow ? player::AddClosingStep(step)
                                                                     : player::AddTimedStep(step, seconds);
-      if (logged && HasAccount() && !Unaware()) onboarding_.insert(static_cast<int>(step));
+      // Rows logged on a stand-in for a spoiled file, before it has met the cloud, may share their
+      // positions with the cloud's, and give way to them.
+      const bool stands_in = spoiled_here_ && !cloud().IsInitialized;
+      if (logged && HasAccount() && !Unaware() && !stands_in) onboarding_.insert(static_cast<int>(step));
     }
   }
 
@@ -375,7 +382,8 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     ASSERT_EQ(record().messaging.Value, text) << story_;
     affirmation_known_ = !Unaware();
     if (affirmation_known_) {
-      texts_.push_back({.value = text, .written = true_now(), .clock_error = options.clock_error});
+      texts_.push_back(
+          {.value = text, .written = true_now(), .clock_error = options.clock_error, .device = current_});
     }
   }
 
@@ -391,7 +399,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   void ExpectLatestAffirmation(const std::string& value, bool seen_only = false) {
     const auto text = std::ranges::find(texts_, value, &Text::value);
     if (text == texts_.end()) {
-      EXPECT_TRUE(texts_.empty() || seen_only)
+      EXPECT_TRUE(std::ranges::all_of(texts_, &Text::may_be_lost) || seen_only)
           << "the affirmation is \"" << value << "\", not \"" << texts_.back().value << "\"" << story_;
       return;
     }
@@ -525,7 +533,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       unsure_.insert(key);
       saved_.erase(key);
     }
-    for (Text& text : texts_) text.may_be_lost |= text.value == held.affirmation && !text.in_the_cloud;
+    for (Text& text : texts_) text.may_be_lost |= text.device == gadget && !text.in_the_cloud;
     const std::vector<int> log = OnboardingIn(stored);
     for (const int step : held.steps) {
       if (!std::ranges::count(log, step)) onboarding_.erase(step);
