@@ -1,6 +1,7 @@
 // resonel-backend: the hosted backend, and the tool that gives it its content. See docs/hosting.md.
 
 #include <CLI/CLI.hpp>
+#include <boost/asio/ip/address.hpp>
 #include <csignal>
 
 #include "backend/sqlite_store.h"
@@ -27,6 +28,7 @@ struct Options {
   std::string client_id;
   std::string content_file;
   Limits limits;
+  Admission admission;
 };
 
 std::shared_ptr<Store> OpenStore(const std::string& name) {
@@ -56,7 +58,7 @@ void RunServer(const Options& options) {
                          {.now = [&] { return time.Utc(); },
                           .verify = [&](const auto& credential) { return verifier.Verify(credential); },
                           .limits = options.limits});
-  Serve(service, options.host, options.port, [](const std::string& address) {
+  Serve(service, options.host, options.port, options.admission, [](const std::string& address) {
     fmt::print("Listening on {}\n", address);
     std::fflush(stdout);
   });
@@ -91,6 +93,32 @@ int Run(int argc, char** argv) {
        }) {
     serve->add_option(name, *bytes, what)->check(CLI::PositiveNumber)->capture_default_str();
   }
+
+  Admission& admission = options.admission;
+  serve
+      ->add_option("--connections", admission.connections, "Connections open at once, of all; 0 for no bound")
+      ->capture_default_str();
+  serve
+      ->add_option("--connections-per-address", admission.per_address.connections,
+                   "Connections open at once from one address; 0 for no bound")
+      ->capture_default_str();
+  serve
+      ->add_option("--sign-ins-per-address", admission.per_address.sign_ins,
+                   "Sign-ins a minute from one address; 0 for no bound")
+      ->capture_default_str();
+  serve
+      ->add_option_function<int>(
+          "--sign-in-within", [&](int seconds) { admission.sign_in_within = std::chrono::seconds(seconds); },
+          "Seconds after which a connection that has named no account ends; 0 for never (120)")
+      ->check(CLI::NonNegativeNumber);
+  serve
+      ->add_option("--trusted-proxy", admission.trusted_proxies,
+                   "An address of a proxy whose X-Forwarded-For names its clients; may be given again")
+      ->check([](const std::string& text) {
+        boost::system::error_code error;
+        boost::asio::ip::make_address(text, error);
+        return error ? "expected an IP address" : "";
+      });
 
   CLI::App* load =
       parser.add_subcommand("load", "Set the quotes, the congratulation texts and the configuration");

@@ -11,7 +11,10 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <unordered_map>
+
+#include <sys/resource.h>
 
 #include "backend/bounds.h"
 #include "backend/connection.h"
@@ -37,6 +40,11 @@ constexpr auto kHandshakeTimeout = 10s;
 constexpr auto kLongestSilence = 60s;  // a ping goes out halfway
 constexpr auto kAcceptRetry = 100ms;
 constexpr auto kFarewell = 2s;
+// Descriptors beyond the bound on connections: for those that may only ask for /health, and for the store,
+// the workers and the process itself.
+constexpr size_t kHealthRoom = 64;
+constexpr size_t kKeptDescriptors = 128;
+constexpr auto kSufferance = 2s;  // to ask for /health, beyond the bound on connections
 
 using HttpRequest = http::request<http::empty_body>;
 
@@ -82,7 +90,19 @@ class Lanes {
 
 // What all connections share. The members go in reverse, and connections with `network`.
 struct Site {
+  Site(BackendService& service, const Admission& admission)
+      : service(service), admission(admission), bounds(admission.per_address) {
+    for (const std::string& proxy : admission.trusted_proxies) {
+      proxies.insert(Unmapped(asio::ip::make_address(proxy)));
+    }
+  }
+
   BackendService& service;
+  const Admission admission;
+  AddressBounds bounds;
+  std::set<asio::ip::address> proxies;
+  size_t most_open = 0;  // connections, within what the descriptor limit allows
+  size_t open = 0;       // for the network thread
   asio::thread_pool workers{kWorkers};
   asio::io_context network{/*concurrency_hint=*/1};
   std::map<const Device*, std::weak_ptr<Device>> devices;
@@ -93,6 +113,32 @@ struct Site {
   std::map<std::string, size_t, std::less<>> unsent_of;
 };
 
+// A connection's place in the count of all and in that of its client's address. On the network thread.
+class Seat {
+ public:
+  explicit Seat(Site& site) : site_(&site) { ++site.open; }
+  Seat(Seat&& other) noexcept
+      : site_(std::exchange(other.site_, nullptr)), address_(std::move(other.address_)) {}
+  Seat& operator=(Seat&&) = delete;
+  ~Seat() {
+    if (!site_) return;
+    --site_->open;
+    if (!address_.empty()) site_->bounds.Disconnect(address_);
+  }
+
+  // Counts it for the address, unless the address has as many as it may.
+  bool Take(std::string address) {
+    if (!site_->bounds.Connect(address)) return false;
+    address_ = std::move(address);
+    return true;
+  }
+  const std::string& address() const { return address_; }
+
+ private:
+  Site* site_;
+  std::string address_;
+};
+
 // Ends the connections that have read least of what was sent to them, until the account and all of them are
 // within their bounds.
 void Trim(Site& site, const std::string& account);
@@ -101,14 +147,30 @@ void Trim(Site& site, const std::string& account);
 // thread.
 class Device final : public std::enable_shared_from_this<Device>, private Connection::Peer {
  public:
-  Device(Site& site, beast::tcp_stream stream)
+  Device(Site& site, beast::tcp_stream stream, Seat seat)
       : site_(site),
+        seat_(std::move(seat)),
         socket_(std::move(stream)),
         turns_(site.workers.get_executor()),
         connection_(site.service, *this) {}
 
   void Accept(const HttpRequest& upgrade) {
     site_.devices.emplace(this, weak_from_this());
+    if (const auto within = site_.admission.sign_in_within; within.count() > 0) {
+      unnamed_.expires_after(within);
+      unnamed_.async_wait([weak = weak_from_this(), within](error_code error) {
+        const std::shared_ptr<Device> self = weak.lock();
+        if (error || !self || self->named_account_) return;
+        self->farewell_ = {websocket::close_code::policy_error,
+                           fmt::format("Sign in within {} s of connecting.", within.count())};
+        if (!std::exchange(self->closing_, true) && !self->writing_) self->WriteNext();
+        // Nor does it wait long for the other side to answer the close.
+        self->unnamed_.expires_after(kFarewell);
+        self->unnamed_.async_wait([weak](error_code error) {
+          if (const std::shared_ptr<Device> self = weak.lock(); !error && self) self->End();
+        });
+      });
+    }
     socket_.next_layer().expires_never();
     socket_.set_option(websocket::stream_base::timeout{kHandshakeTimeout, kLongestSilence, true});
     socket_.read_message_max(platform::kLargestRequest);
@@ -163,8 +225,13 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
         std::optional<platform::Json> request = self->connection_.Parse(text);
         const auto read_on = [](Device& device) { device.Read(); };
         if (!request) return OnNetwork(std::move(self), read_on);
+        if ((*request)["op"] == "sign_in" && !self->site_.bounds.SignIn(self->seat_.address())) {
+          self->Refuse(*request, "Too many sign-ins from this address; try again in a minute.");
+          return OnNetwork(std::move(self), read_on);
+        }
         if (std::string account = self->connection_.AccountOf(*request); !account.empty()) {
           self->account_ = std::move(account);
+          self->named_account_ = true;
         }
         InTurn(
             std::move(self),
@@ -206,8 +273,7 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
                             self->WriteNext();
                           });
     } else if (closing_) {
-      socket_.async_close(websocket::close_code::going_away,
-                          [self = shared_from_this()](error_code) { self->End(); });
+      socket_.async_close(farewell_, [self = shared_from_this()](error_code) { self->End(); });
     }
   }
 
@@ -239,6 +305,13 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
     asio::post(network, [self = std::move(self), step = std::move(step)]() mutable { step(*self); });
   }
 
+  void Refuse(const platform::Json& request, const std::string& why) {
+    const platform::BackendError refusal(platform::BackendErrorCode::Unavailable, why);
+    Deliver(
+        platform::Json(platform::Json::Object{{"id", request["id"]}, {"error", platform::ToJson(refusal)}})
+            .Dump());
+  }
+
   void Deliver(std::string text) override {
     OnNetwork(shared_from_this(), [unsent = Unsent{std::move(text), account_}](Device& device) mutable {
       if (!device.closing_) device.Queue(std::move(unsent));
@@ -261,6 +334,10 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
   }
 
   Site& site_;
+  const Seat seat_;
+  asio::steady_timer unnamed_{site_.network};  // until a request names an account
+  std::atomic<bool> named_account_ = false;
+  websocket::close_reason farewell_{websocket::close_code::going_away};
   websocket::stream<beast::tcp_stream, /*deflateSupported=*/false> socket_;
   beast::flat_buffer incoming_;
   std::deque<Unsent> unsent_;
@@ -298,30 +375,47 @@ void Trim(Site& site, const std::string& account) {
 // A connection that has not yet said what it wants.
 class Visitor : public std::enable_shared_from_this<Visitor> {
  public:
-  Visitor(Site& site, tcp::socket socket) : site_(site), stream_(std::move(socket)) {}
+  Visitor(Site& site, tcp::socket socket, const asio::ip::address& peer)
+      : site_(site), seat_(site), peer_(Unmapped(peer)), stream_(std::move(socket)) {}
 
   void Greet() {
-    stream_.expires_after(kHandshakeTimeout);
+    proxied_ = site_.proxies.contains(peer_);
+    // A proxy's clients are counted once it has named them. Others are refused before they hold more.
+    if (!proxied_ && !seat_.Take(BoundedAddress(peer_))) return Reply(kCrowded, kCrowdedText);
+    full_ = site_.open > site_.most_open;
+    stream_.expires_after(full_ ? kSufferance : kHandshakeTimeout);
     http::async_read(stream_, buffer_, request_, [self = shared_from_this()](error_code error, size_t) {
       if (!error && !self->site_.closing) self->Route();
     });
   }
 
  private:
-  void Route() {
-    if (websocket::is_upgrade(request_))
-      return std::make_shared<Device>(site_, std::move(stream_))->Accept(request_);
-    if (request_.method() != http::verb::get || request_.target() != "/health")
-      return Reply(http::status::not_found);
+  static constexpr http::status kCrowded = http::status::too_many_requests;
+  static constexpr const char* kCrowdedText = "Too many connections from this address.";
 
-    asio::post(site_.workers, [&site = site_, self = shared_from_this()]() mutable {
-      const auto status = site.service.Healthy() ? http::status::ok : http::status::service_unavailable;
-      asio::post(site.network, [self = std::move(self), status] { self->Reply(status); });
-    });
+  void Route() {
+    if (request_.method() == http::verb::get && request_.target() == "/health") {
+      return asio::post(site_.workers, [&site = site_, self = shared_from_this()]() mutable {
+        const auto status = site.service.Healthy() ? http::status::ok : http::status::service_unavailable;
+        asio::post(site.network, [self = std::move(self), status] { self->Reply(status); });
+      });
+    }
+    if (full_) return Reply(http::status::service_unavailable, "The service is full; try again later.");
+    if (!websocket::is_upgrade(request_)) return Reply(http::status::not_found);
+    if (proxied_) {
+      std::optional<asio::ip::address> client;
+      // The last header is the proxy's own.
+      for (auto [field, end] = request_.equal_range("X-Forwarded-For"); field != end; ++field) {
+        client = ForwardedAddress({field->value().data(), field->value().size()});
+      }
+      if (!seat_.Take(BoundedAddress(client.value_or(peer_)))) return Reply(kCrowded, kCrowdedText);
+    }
+    std::make_shared<Device>(site_, std::move(stream_), std::move(seat_))->Accept(request_);
   }
 
-  void Reply(http::status status) {
-    response_ = {status, request_.version(), std::string(http::obsolete_reason(status)) + '\n'};
+  void Reply(http::status status, std::string_view text = {}) {
+    response_ = {status, request_.version(),
+                 (text.empty() ? std::string(http::obsolete_reason(status)) : std::string(text)) + '\n'};
     response_.set(http::field::content_type, "text/plain");
     response_.keep_alive(false);
     response_.prepare_payload();
@@ -330,6 +424,10 @@ class Visitor : public std::enable_shared_from_this<Visitor> {
   }
 
   Site& site_;
+  Seat seat_;
+  const asio::ip::address peer_;
+  bool proxied_ = false;
+  bool full_ = false;  // so that it may only ask for /health
   beast::tcp_stream stream_;
   beast::flat_buffer buffer_;
   HttpRequest request_;
@@ -355,7 +453,11 @@ class Doorman {
         return timer_.async_wait([this](error_code) { Admit(); });
       }
       socket.set_option(tcp::no_delay(true), error);
-      std::make_shared<Visitor>(site_, std::move(socket))->Greet();
+      const tcp::endpoint peer = socket.remote_endpoint(error);
+      // Beyond the room for /health, it is closed at once.
+      if (!error && site_.open < site_.most_open + kHealthRoom) {
+        std::make_shared<Visitor>(site_, std::move(socket), peer.address())->Greet();
+      }
       Admit();
     });
   }
@@ -378,9 +480,18 @@ class Doorman {
 
 }  // namespace
 
-void Serve(BackendService& service, const std::string& host, uint16_t port,
+void Serve(BackendService& service, const std::string& host, uint16_t port, const Admission& admission,
            const std::function<void(const std::string& address)>& on_listening) {
-  Site site{service};
+  Site site(service, admission);
+  rlimit descriptors{};
+  getrlimit(RLIMIT_NOFILE, &descriptors);
+  const size_t allowed = descriptors.rlim_cur > kHealthRoom + kKeptDescriptors
+                             ? descriptors.rlim_cur - kHealthRoom - kKeptDescriptors
+                             : 1;
+  site.most_open = admission.connections == 0 ? allowed : std::min(admission.connections, allowed);
+  if (site.most_open < admission.connections) {
+    Log::Warning("Backend: the descriptor limit allows only {} connections", site.most_open);
+  }
   Doorman doorman(site, *tcp::resolver(site.network).resolve(host, std::to_string(port)).begin());
   on_listening(doorman.Address());
   // One connection's failure must not end the others.

@@ -16,6 +16,7 @@
 #include "platform/system/process.h"
 #include "support/engine_test.h"
 #include "support/private_postgres.h"
+#include "support/raw_client.h"
 #include "support/real_time_wait.h"
 #include "support/server_process.h"
 #include "support/sleeper.h"
@@ -125,6 +126,78 @@ TEST_F(Server, RefusesARequestThatReadersCouldTakeInTwoWays) {
   EXPECT_EQ(device.AskText(write(8, "9007199254740992"))["error"], nullptr);
   EXPECT_EQ(device.Read(device.node + "/n")["result"], 9007199254740992);
   EXPECT_EQ(device.AskText(padded(9, Json::kMaxDepth - 1))["error"], nullptr);
+}
+
+TEST_F(Server, LetsOneAddressHoldOnlySoManyConnectionsAndSignIns) {
+  ServerProcess server(store, "https://issuer.invalid", "127.0.0.1:0",
+                       {"--connections-per-address", "3", "--sign-ins-per-address", "2"});
+  std::deque<WireDevice> devices;
+  for (int i = 0; i < 3; ++i) devices.emplace_back(server.url());
+  RawClient crowded(server.authority());  // refused before it says a word
+  EXPECT_THAT(
+      crowded.Head() + crowded.Rest(),
+      testing::AllOf(HasSubstr("HTTP/1.1 429"), HasSubstr("Too many connections from this address.")));
+  RawClient health(server.authority(), "127.0.0.2");
+  ASSERT_TRUE(health.Send(RawClient::Get("/health")));
+  EXPECT_THAT(health.Head(), HasSubstr("HTTP/1.1 200"));
+
+  devices.pop_front();
+  EXPECT_TRUE(Eventually([&] {
+    try {
+      devices.emplace_back(server.url());
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }));
+
+  devices[0].SignInAnonymously();
+  devices[1].SignInAnonymously();
+  const Json refused = devices[2].Ask(Json::Object{{"op", "sign_in"}});
+  EXPECT_EQ(refused["error"]["code"], 1);
+  EXPECT_THAT(refused["error"]["message"].Dump(), HasSubstr("Too many sign-ins from this address"));
+  EXPECT_EQ(devices[1].Read(devices[1].node)["error"], nullptr);
+}
+
+TEST_F(Server, CountsTheClientsOfATrustedProxyByTheAddressThatItForwards) {
+  ServerProcess server(store, "https://issuer.invalid", "127.0.0.1:0",
+                       {"--trusted-proxy", "127.0.0.1", "--connections-per-address", "1"});
+  const auto upgrade = [&](const char* from, const char* headers) {
+    RawClient client(server.authority(), from);
+    client.Send(RawClient::Upgrade(headers));
+    return std::pair(client.Head().substr(0, 12), std::move(client));
+  };
+  std::deque<std::pair<std::string, RawClient>> clients;
+  clients.push_back(upgrade("127.0.0.1", "X-Forwarded-For: 203.0.113.9, 198.51.100.1\r\n"));
+  clients.push_back(
+      upgrade("127.0.0.1", "X-Forwarded-For: 198.51.100.1\r\nX-Forwarded-For: 198.51.100.2\r\n"));
+  clients.push_back(upgrade("127.0.0.1", "X-Forwarded-For: 198.51.100.1\r\n"));
+  clients.push_back(upgrade("127.0.0.2", "X-Forwarded-For: 198.51.100.3\r\n"));  // no proxy of ours
+  std::vector<std::string> heads;
+  for (const auto& [head, client] : clients) heads.push_back(head);
+  EXPECT_THAT(heads, testing::ElementsAre("HTTP/1.1 101", "HTTP/1.1 101", "HTTP/1.1 429", "HTTP/1.1 101"));
+  EXPECT_THAT(RawClient(server.authority(), "127.0.0.2").Head(), HasSubstr("HTTP/1.1 429"));
+}
+
+TEST_F(Server, AnswersHealthBeyondItsBoundOnConnectionsAndEndsThoseThatNameNoAccount) {
+  ServerProcess server(store, "https://issuer.invalid", "127.0.0.1:0",
+                       {"--connections", "2", "--sign-in-within", "1"});
+  WireDevice named(server.url()), unnamed(server.url());
+  named.SignInAnonymously();
+  ASSERT_EQ(named.Read(named.node)["error"], nullptr);
+
+  RawClient full(server.authority());
+  full.Send(RawClient::Upgrade());
+  EXPECT_THAT(full.Head() + full.Rest(),
+              testing::AllOf(HasSubstr("HTTP/1.1 503"), HasSubstr("The service is full")));
+  RawClient health(server.authority());
+  health.Send(RawClient::Get("/health"));
+  EXPECT_THAT(health.Head(), HasSubstr("HTTP/1.1 200"));
+
+  EXPECT_TRUE(unnamed.AwaitEnd());
+  EXPECT_EQ(named.Read(named.node + "/M")["error"], nullptr);
+  WireDevice newcomer(server.url());  // in the place of the one that ended
+  EXPECT_TRUE(newcomer.Read("messages")["result"].IsArray());
 }
 
 TEST_F(Server, DropsADeviceThatDoesNotReadItsAnswers) {

@@ -9,17 +9,38 @@ class ServerProcess : public ChildProcess {
  public:
   static constexpr const char* kClientId = "resonel-test";
 
-  // On a free port, unless `authority` names one.
+  // Tests connect and sign in from this machine far more often than one client would.
+  static std::vector<std::string> Lenient() {
+    return {"--connections-per-address", "0", "--sign-ins-per-address", "0"};
+  }
+
+  // On a free port, unless `authority` names one, with the options beside the store's.
   explicit ServerProcess(const std::string& store, const std::string& issuer = "https://issuer.invalid",
-                         const std::string& authority = "127.0.0.1:0")
-      : ChildProcess({BuiltProgram("resonel-backend"), "serve", "--listen", authority, "--store", store,
-                      "--issuer", issuer, "--client-id", kClientId}),
-        authority_(AwaitLine("Listening on ")) {}
+                         const std::string& authority = "127.0.0.1:0",
+                         const std::vector<std::string>& options = Lenient())
+      : ChildProcess(Arguments(store, issuer, authority, options)), authority_(AwaitLine("Listening on ")) {}
 
   const std::string& authority() const { return authority_; }
   std::string url() const { return "ws://" + authority_; }
 
  private:
+  static std::vector<std::string> Arguments(const std::string& store, const std::string& issuer,
+                                            const std::string& authority,
+                                            const std::vector<std::string>& options) {
+    std::vector<std::string> arguments{BuiltProgram("resonel-backend"),
+                                       "serve",
+                                       "--listen",
+                                       authority,
+                                       "--store",
+                                       store,
+                                       "--issuer",
+                                       issuer,
+                                       "--client-id",
+                                       kClientId};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return arguments;
+  }
+
   std::string authority_;
 };
 
