@@ -18,7 +18,9 @@
 #include "platform/backend/database.h"
 #include "platform/backend/protocol.h"
 #include "platform/system/process.h"
+#include "server/server.h"
 #include "support/private_postgres.h"
+#include "support/raw_client.h"
 #include "support/server_process.h"
 #include "support/sleeper.h"
 #include "support/test_issuer.h"
@@ -38,6 +40,7 @@ constexpr double kLeastShareOfPgbench = 0.5;
 constexpr double kMostDelayMs = 50;
 constexpr double kMostBystanderMs = 20;      // for a read or a write, 99 times in 100
 constexpr double kLongestBystanderMs = 500;  // for any
+constexpr double kMostHealthMs = 1000;       // for GET /health beside a flood of connections
 // As large as a user may write, and at most 3.9 MB.
 constexpr size_t kBigValue = std::min<size_t>(3'900'000, backend::Limits().largest_value - 2);
 
@@ -429,23 +432,145 @@ bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Secon
   return met;
 }
 
-bool MeasureNeighbours(Seconds span) {
+// ---- Floods: one client, or a few, that take all that the service lets them.
+
+// Anonymous sign-ins from one address, as fast as the service answers them.
+bool MeasureSignUpFlood(const std::string& name, const NewStore& new_store, Seconds span) {
+  constexpr int kFlooders = 8;
+  const backend::AddressBounds::Settings bounds;
+  const ServerProcess server(new_store(), "https://issuer.invalid", "127.0.0.1:0", {});
+  Bystander bystander(server);
+  std::atomic<int> asked = 0, taken = 0;
+  std::atomic<bool> done = false;
+  const auto start = Clock::now();
+  std::vector<std::jthread> threads;
+  for (int i = 0; i < kFlooders; ++i) {
+    threads.emplace_back([&] {
+      WireDevice flooder(server.url());
+      for (; !done; ++asked) taken += flooder.Ask(Json::Object{{"op", "sign_in"}}).Find("result") != nullptr;
+    });
+  }
+  const Latencies latencies = Bystand(bystander, span);
+  done = true;
+  threads.clear();
+  const double seconds = Seconds(Clock::now() - start).count();
+  // A burst of the bound, and what came back over the run.
+  const double most = static_cast<double>(bounds.sign_ins) * (1 + seconds / 60);
+  bool met =
+      Report(taken <= most, fmt::format("{}, one address asks for {:.0f} sign-ups a second: {:.1f} a second "
+                                        "are taken, {} in {:.1f} s (at most {:.0f})",
+                                        name, asked / seconds, taken / seconds, taken.load(), seconds, most));
+  return ReportBystander(name, "beside a flood of sign-ups from one address", latencies) && met;
+}
+
+size_t DescriptorsOf(const ServerProcess& server) {
+  return std::distance(std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", server.id())), {});
+}
+
+// Connections that ask for a WebSocket and then say nothing, from each of `addresses`, while a bystander
+// works and GET /health is asked every 50 ms. Then they wait for the service to end them.
+bool MeasureConnectionFlood(const std::string& name, const NewStore& new_store, Seconds span,
+                            const std::vector<std::string>& addresses, int attempts_each,
+                            const std::vector<std::string>& options, size_t most_of_all) {
+  constexpr int kSignInWithin = 5;
+  std::vector<std::string> settings = options;
+  settings.insert(settings.end(), {"--sign-in-within", std::to_string(kSignInWithin)});
+  const ServerProcess server(new_store(), "https://issuer.invalid", "127.0.0.1:0", settings);
+  Bystander bystander(server);
+  const size_t quiet_descriptors = DescriptorsOf(server);
+
+  std::mutex mutex;
+  std::deque<RawClient> held;
+  std::map<std::string, size_t> let_in;
+  std::atomic<bool> done = false;
+  std::atomic<int> health_asked = 0, health_answered = 0;
+  std::atomic<int64_t> slowest_health_us = 0;
+  std::jthread health([&] {
+    for (; !done; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+      const int64_t start = NowUs();
+      RawClient client(server.authority());
+      ++health_asked;
+      if (client.Send(RawClient::Get("/health")) &&
+          client.Head(std::chrono::seconds(5)).starts_with("HTTP/1.1 200"))
+        ++health_answered;
+      slowest_health_us = std::max<int64_t>(slowest_health_us, NowUs() - start);
+    }
+  });
+  {
+    std::vector<std::jthread> floods;
+    for (const std::string& from : addresses) {
+      floods.emplace_back([&, from] {
+        for (int i = 0; i < attempts_each; ++i) {
+          try {
+            RawClient client(server.authority(), from);
+            if (client.Send(RawClient::Upgrade()) &&
+                client.Head(std::chrono::seconds(5)).starts_with("HTTP/1.1 101")) {
+              const std::lock_guard lock(mutex);
+              held.push_back(std::move(client));
+              ++let_in[from];
+            }
+          } catch (const std::runtime_error&) {  // out of ports or descriptors here
+          }
+        }
+      });
+    }
+  }
+  const size_t peak_descriptors = DescriptorsOf(server);
+  const Latencies latencies = Bystand(bystander, span);
+  constexpr int kLater = kSignInWithin + 3;  // and the farewell's two seconds
+  std::this_thread::sleep_for(std::chrono::seconds(kLater) - span);
+  const size_t later_descriptors = DescriptorsOf(server);
+  done = true;
+  health.join();
+
+  size_t most_of_one = 0;
+  for (const auto& [from, count] : let_in) most_of_one = std::max(most_of_one, count);
+  const size_t bound = backend::AddressBounds::Settings().connections;
+  const std::string what =
+      fmt::format("{} connections that say nothing from {} address{}", attempts_each * addresses.size(),
+                  addresses.size(), addresses.size() == 1 ? "" : "es");
+  bool met = Report(most_of_one <= bound && held.size() <= most_of_all,
+                    fmt::format("{}, {}: {} are let in, at most {} of one address (bounds {} and {})", name,
+                                what, held.size(), most_of_one, bound, most_of_all));
+  met &= Report(health_answered == health_asked && slowest_health_us / 1e3 <= kMostHealthMs,
+                fmt::format("{}, beside them /health answers {} of {} times, in {:.0f} ms at most", name,
+                            health_answered.load(), health_asked.load(), slowest_health_us / 1e3));
+  met &=
+      Report(later_descriptors <= quiet_descriptors + 16,
+             fmt::format("{}, the service holds {} descriptors before them, {} among them, and {} once they "
+                         "have had {} s to sign in and {} more",
+                         name, quiet_descriptors, peak_descriptors, later_descriptors, kSignInWithin,
+                         kLater - kSignInWithin));
+  return ReportBystander(name, what, latencies) && met;
+}
+
+bool MeasureFloods(const std::string& name, const NewStore& new_store, Seconds span) {
+  constexpr size_t kMostOfAll = 1000;  // set below what the addresses would take, to meet the bound of all
+  std::vector<std::string> crowd;
+  for (int i = 0; i < 40; ++i) crowd.push_back(fmt::format("127.0.1.{}", i + 1));
+  bool met = MeasureSignUpFlood(name, new_store, span);
+  met &= MeasureConnectionFlood(name, new_store, span, {"127.0.0.2", "127.0.0.3"}, 9'000, {},
+                                backend::Admission().connections);
+  return MeasureConnectionFlood(name, new_store, span, crowd, 100,
+                                {"--connections", std::to_string(kMostOfAll)}, kMostOfAll) &&
+         met;
+}
+
+// The measure on SQLite, then on PostgreSQL.
+bool OnEitherStore(const std::function<bool(const std::string& name, const NewStore&)>& measure) {
   const TemporaryFolder folder;
   int count = 0;
-  bool met = MeasureNeighbours(
-      "SQLite", [&] { return folder.path() / fmt::format("store{}.sqlite", ++count); }, span);
+  bool met = measure("SQLite", [&] { return folder.path() / fmt::format("store{}.sqlite", ++count); });
   // Without flushes, so that it measures the service and not the disk.
   const PrivatePostgres postgres;
-  return MeasureNeighbours(
-             "PostgreSQL",
-             [&] {
-               const std::string database = fmt::format("case{}", ++count);
-               platform::RunProcess({PrivatePostgres::Program("psql"), "--command",
-                                     "CREATE DATABASE " + database, postgres.address()});
-               std::string address = postgres.address();
-               return address.replace(address.find("/postgres?"), 10, "/" + database + "?");
-             },
-             span) &&
+  return measure("PostgreSQL",
+                 [&] {
+                   const std::string database = fmt::format("case{}", ++count);
+                   platform::RunProcess({PrivatePostgres::Program("psql"), "--command",
+                                         "CREATE DATABASE " + database, postgres.address()});
+                   std::string address = postgres.address();
+                   return address.replace(address.find("/postgres?"), 10, "/" + database + "?");
+                 }) &&
          met;
 }
 
@@ -462,16 +587,25 @@ int main(int argc, char** argv) {
   parser.add_option("--seconds", seconds, "The length of each run")
       ->check(CLI::Range(1, 60))
       ->capture_default_str();
-  parser.add_option("--part", part, "speed: the service alone; neighbours: beside one heavy account")
-      ->check(CLI::IsMember({"all", "speed", "neighbours"}))
+  parser
+      .add_option("--part", part,
+                  "speed: the service alone; neighbours: beside one heavy account; floods: beside a flood of "
+                  "sign-ups or connections")
+      ->check(CLI::IsMember({"all", "speed", "neighbours", "floods"}))
       ->capture_default_str();
   CLI11_PARSE(parser, argc, argv);
 
   resonel::platform::AllowManyDescriptors();
   try {
     const std::chrono::seconds span(seconds);
-    bool met = part == "neighbours" || resonel::Measure(devices, span);
-    if (part != "speed") met &= resonel::MeasureNeighbours(span);
+    const auto measure = [&](const auto& on_a_store) {
+      return resonel::OnEitherStore([&](const std::string& name, const resonel::NewStore& new_store) {
+        return on_a_store(name, new_store, span);
+      });
+    };
+    bool met = (part != "all" && part != "speed") || resonel::Measure(devices, span);
+    if (part == "all" || part == "neighbours") met &= measure(resonel::MeasureNeighbours);
+    if (part == "all" || part == "floods") met &= measure(resonel::MeasureFloods);
     return met ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "resonel-backend-load: {}\n", error.what());
