@@ -293,11 +293,11 @@ TEST_F(Account, AForcedUpdateOutlastsTheHealthJumpAndAPressBesideIt) {
   AnnounceVersion(3431, "must");
   app().WaitForScene("SceneMeditation");
   app().Wait(2);
-  EXPECT_THAT(app().Controls(), ElementsAre("DialogCancel", "DialogOk"));
+  EXPECT_THAT(app().Controls(), ElementsAre("DialogOutside", "DialogCancel", "DialogOk"));
 
   app().Stroke({10, 10}, {}, 0);
   app().Wait(2);
-  EXPECT_THAT(app().Controls(), ElementsAre("DialogCancel", "DialogOk"));
+  EXPECT_THAT(app().Controls(), ElementsAre("DialogOutside", "DialogCancel", "DialogOk"));
   Press("DialogCancel");
   EXPECT_FALSE(app().running());
 }

@@ -128,7 +128,7 @@ TEST_F(WelcomeJourney, WithoutANetworkTheFirstStartWaitsBehindItsNotice) {
   app->Wait(5);
   EXPECT_TRUE(app->Shows("Resonel is designed to work offline."));
   EXPECT_TRUE(app->Shows(". "));
-  EXPECT_THAT(app->Controls(), ElementsAre("DialogCancel"));
+  EXPECT_THAT(app->Controls(), ElementsAre("DialogOutside", "DialogCancel"));
 
   app->SetNetwork(true);
   app->Wait(0.3);

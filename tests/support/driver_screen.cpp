@@ -27,6 +27,23 @@ bool PressReaches(Object& object, Vec2 point) {
          IsWithin(ui::Canvases::Current().HitTest(point), object);
 }
 
+// Its centre, or else the first of a few points spread over it that a press reaches: the area around a
+// dialog or a sheet, which closes it, lies under the sheet at its centre.
+std::optional<Vec2> ReachablePoint(Object& object) {
+  constexpr float kSpread[] = {0.5f, 0.1f, 0.9f};
+  const Rect rect = ui::BoxOf(object).ScreenRect();
+  const Rect screen = Rect::Between({}, Vec2(Engine::Current().display().size));
+  for (const float y : kSpread) {
+    for (const float x : kSpread) {
+      const Vec2 point = rect.Min() + rect.Size() * Vec2(x, y);
+      if ((x == 0.5f && y == 0.5f) || screen.Contains(point)) {
+        if (PressReaches(object, point)) return point;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 // All of them, or those of one name.
 std::vector<Target> ReachableControls(std::string_view name = {}) {
   ui::LayOutNow();
@@ -34,8 +51,7 @@ std::vector<Target> ReachableControls(std::string_view name = {}) {
   for (Object* object : Engine::Current().scenes().AllObjects()) {
     if (!name.empty() && object->name != name) continue;
     if (!object->Get<ui::Control>() && !object->Get<ui::DragHandler>()) continue;
-    const Vec2 center = ui::BoxOf(*object).ScreenRect().Center();
-    if (PressReaches(*object, center)) controls.push_back({object->name, center});
+    if (const std::optional<Vec2> point = ReachablePoint(*object)) controls.push_back({object->name, *point});
   }
   return controls;
 }

@@ -24,12 +24,13 @@ constexpr const char* kToMeditate[] = {
     "Continue", "SignInLater",  "DialogOk",       "TimeDone", "CloseSchedule", "TabSleep",    "DeepSleep",
     "Meditate", "WaysContinue", "AdviceContinue", "Play",     "Close",         "FinishClose", "FinishBack"};
 constexpr const char* kToSignInOrDelete[] = {
-    "WaysContinue", "AdviceContinue", "PauseArea",     "Back",      "Close",       "FinishClose",
-    "TimeDone",     "CloseSchedule",  "TabSleep",      "GoWelcome", "NextPage",    "signUp",
-    "SignInGoogle", "SignInEmail",    "SignInEmailOk", "deleteAcc", "DialogInput", "DialogOk"};
+    "WaysContinue", "AdviceContinue", "PauseArea",     "Back",         "Close",
+    "FinishClose",  "TimeDone",       "CloseSchedule", "TabSleep",     "GoWelcome",
+    "NextPage",     "signUp",         "SignInGoogle",  "SignInEmail",  "SignInEmailOk",
+    "deleteAcc",    "DialogInput",    "DialogOk",      "DialogOutside"};
 constexpr const char* kToBeReminded[] = {
     "Continue", "DialogOk", "Back",     "FinishClose", "GoAffirmation", "EditAffirmation", "OpenSchedule",
-    "AddRow",   "Row0Day0", "Row0Time", "TimeDone",    "CloseSchedule", "ReminderSwitch"};
+    "AddRow",   "Row0Day0", "Row0Time", "TimeDone",    "TimeOutside",   "CloseSchedule",   "ReminderSwitch"};
 constexpr std::span<const char* const> kErrands[] = {kToMeditate, kToMeditate, kToSignInOrDelete,
                                                      kToSignInOrDelete, kToBeReminded};
 constexpr int kActionsPerErrand = 60;

@@ -60,7 +60,7 @@ TEST_F(Dialog, RunsTheChosenCallbackOnceItHasFadedOut) {
   };
   show();
   EXPECT_THAT(app.Texts(), ElementsAre("Head", "Body", "No", "Yes"));
-  EXPECT_THAT(app.Controls(), UnorderedElementsAre("DialogOk", "DialogCancel"));
+  EXPECT_THAT(app.Controls(), UnorderedElementsAre("DialogOk", "DialogCancel", "DialogOutside"));
   app.Tap("DialogOk");
   app.Wait(0.4);
   EXPECT_THAT(calls, IsEmpty());
@@ -118,7 +118,7 @@ TEST_F(Dialog, TheNetworkWatchClosesItAndMayOpenTheNext) {
                          [this] { dialog().ShowModalOk("Next", "", nullptr); });
   app.Wait(3);
   EXPECT_TRUE(app.Shows("Exit app"));
-  EXPECT_THAT(app.Controls(), ElementsAre("DialogCancel"));
+  EXPECT_THAT(app.Controls(), ElementsAre("DialogOutside", "DialogCancel"));
 
   online = true;
   app.Wait(0.25);
