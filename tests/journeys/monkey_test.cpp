@@ -18,5 +18,20 @@ TEST_P(MonkeyWithSeed, BreaksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyWithSeed, testing::Values(1, 2, 3), testing::PrintToStringParamName());
 
+TEST(NetworkExcuse, LastsWhileTheNetworkFailsAndALittleAfter) {
+  using std::chrono::seconds;
+  const UtcTime start{};
+  NetworkExcuse excuse;
+  EXPECT_FALSE(excuse.Holds(start));
+  excuse.Note(/*failing=*/true, start);
+  EXPECT_TRUE(excuse.Holds(start + seconds(600)));
+  excuse.Note(/*failing=*/false, start + seconds(600));
+  excuse.Note(/*failing=*/false, start + seconds(620));  // mended again: the aftermath runs from the first
+  EXPECT_TRUE(excuse.Holds(start + seconds(629)));
+  EXPECT_FALSE(excuse.Holds(start + seconds(630))) << "one bad moment does not forgive the rest of the run";
+  excuse.Note(/*failing=*/true, start + seconds(700));
+  EXPECT_TRUE(excuse.Holds(start + seconds(700)));
+}
+
 }  // namespace
 }  // namespace resonel

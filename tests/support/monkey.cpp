@@ -13,7 +13,12 @@ constexpr size_t kActionsRemembered = 40;
 constexpr double kLongFrame = 0.25;
 constexpr double kTimeToSync = 10;
 
-constexpr std::string_view kDeletionLine = "DeleteUserData the cloud's data is deleted";
+// The lines that tell of the device's copy of the account going: after a deletion here, or at a start that
+// finds the cloud's data deleted, by this device in an earlier run cut short or by another.
+constexpr std::string_view kDeletionLines[] = {
+    "DeleteUserData the cloud's data is deleted",
+    "the account's data has been deleted on another device",
+};
 
 // Pieces of the error lines that a backend may cause by being away, late or unwilling.
 constexpr std::string_view kNetworkErrors[] = {
@@ -97,7 +102,7 @@ void Monkey::Launch(const std::string& link) {
 
 void Monkey::Apply(const Network& network) {
   network_ = network;
-  network_has_failed_ |= !network.on || network.rejecting || network.latency > 0;
+  network_excuse_.Note(!network.on || network.rejecting || network.latency > 0, Time::Utc());
   app_->SetNetwork(network.on);
   app_->SetRejecting(network.rejecting);
   app_->SetLatency(network.latency);
@@ -144,12 +149,13 @@ std::optional<std::string> Monkey::AnyControl() {
 // ---- Checks
 
 void Monkey::Hear(LogLevel level, std::string_view line) {
-  if (line == kDeletionLine) {
+  if (HasOneOf(line, kDeletionLines)) {
     saved_lengths_.clear();
     ++tally_["deleted"];
   }
   if (level < LogLevel::Error) return;
-  const bool explained = HasOneOf(line, kRepairs) || (network_has_failed_ && HasOneOf(line, kNetworkErrors));
+  const bool explained =
+      HasOneOf(line, kRepairs) || (network_excuse_.Holds(Time::Utc()) && HasOneOf(line, kNetworkErrors));
   if (level > LogLevel::Error || !explained)
     complaints_.push_back(fmt::format("{}: {}", NameOf(level), line));
 }

@@ -14,6 +14,23 @@ struct MonkeyFinding : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether the network explains an error that the app logs: while it fails, and for a while after it is
+// mended, since late answers and waits that run out still come in then. On the app's clock.
+class NetworkExcuse {
+ public:
+  static constexpr std::chrono::seconds kAftermath{30};
+
+  void Note(bool failing, UtcTime now) {
+    if (failing_ && !failing) until_ = now + kAftermath;
+    failing_ = failing;
+  }
+  bool Holds(UtcTime now) const { return failing_ || now < until_; }
+
+ private:
+  bool failing_ = false;
+  UtcTime until_{};
+};
+
 // Uses the app at random on one device, through bad networks, pauses, kills and restarts. Whatever it does:
 //
 //   - nothing throws, and no error is logged but those that a failing backend explains;
@@ -96,7 +113,7 @@ class Monkey : public Trackable {
   TemporaryFolder folder_;
   DriverOptions options_;
   Network network_;
-  bool network_has_failed_ = false;
+  NetworkExcuse network_excuse_;
   std::optional<Driver> app_;
 
   int actions_ = 0;
