@@ -8,8 +8,10 @@
 #include "platform/json/json.h"
 #include "platform/notifications/schedule_file.h"
 #include "screens/reminders/afirmation_button.h"
+#include "screens/reminders/autosuggestion_manager.h"
 #include "screens/reminders/push_notifications_manager.h"
 #include "screens/reminders/reminder_day_toggle.h"
+#include "screens/reminders/reminder_record.h"
 #include "sessions/audio/sound_manager.h"
 #include "support/driver.h"
 #include "support/named_zone.h"
@@ -155,21 +157,46 @@ TEST_F(Reminders, ClosingTheWindowKeepsAnEditUnderWay) {
   EXPECT_TRUE(app->Shows("Half a thou"));
 }
 
-TEST_F(Reminders, AVeryLongAffirmationShowsItsStartAndScrollsToItsEnd) {
+// Where a caret of the affirmation's text stands on the screen within the field.
+bool InView(ui::TextField& field, size_t index) {
+  const ui::Box& box = ui::BoxOf(field.label->object());
+  const Vec2 place = box.LocalRect().Min() + field.label->Lines().CaretAt(index).Center();
+  return ui::BoxOf(field.object()).ScreenRect().Contains(box.ToScreen() * Vec4(place, 0, 1));
+}
+
+ui::TextField& AffirmationField() {
+  return *Engine::Current().scenes().FindNamed("EditAffirmation")->Get<AfirmationButton>()->_InputField;
+}
+
+TEST_F(Reminders, AnAffirmationIsTypedUpToItsBoundAndReadsWholeOnThePageAndInTheReminder) {
+  Start(0s, {270, 585});
+  std::string text;
+  while (text.size() < 975) text += "I am calm. ";
+  Press({"EditAffirmation"});
+  EXPECT_TRUE(app->Shows("14 / 120"));
+  app->Type(text);
+  const std::string kept = text.substr(0, AutosuggestionManager::kLongestAffirmation);
+  EXPECT_EQ(app->RecordJson()["me"]["V"].AsString(), kept);
+  EXPECT_FALSE(app->Shows(" / 120")) << "the counter shows only while the text is typed";
+  EXPECT_TRUE(InView(AffirmationField(), 0));
+  EXPECT_TRUE(InView(AffirmationField(), kept.size()));
+
+  Press({"OpenSchedule", "Row0Day1", "CloseSchedule"});
+  EXPECT_THAT(Planned(), ElementsAre("Tue 5 08:00 " + kept));
+}
+
+// As one from an older app, or written elsewhere, may be.
+TEST_F(Reminders, AVeryLongStoredAffirmationShowsItsStartAndScrollsToItsEnd) {
   std::string text;
   while (text.size() < 1000) text += "I am calm. ";
-  Write(text);
-  ui::TextField& field =
-      *app->engine().scenes().FindNamed("EditAffirmation")->Get<AfirmationButton>()->_InputField;
-  const auto in_view = [&](size_t index) {
-    const ui::Box& box = ui::BoxOf(field.label->object());
-    const Vec2 place = box.LocalRect().Min() + field.label->Lines().CaretAt(index).Center();
-    return ui::BoxOf(field.object()).ScreenRect().Contains(box.ToScreen() * Vec4(place, 0, 1));
-  };
-  EXPECT_TRUE(in_view(0));
-  EXPECT_FALSE(in_view(text.size()));
+  reminders::CurrentMessaging().Value = text;
+  app->engine().scenes().Find<AutosuggestionManager>()->Initialize();
+  app->Wait(0.5);
+  ui::TextField& field = AffirmationField();
+  EXPECT_TRUE(InView(field, 0));
+  EXPECT_FALSE(InView(field, text.size()));
   app->Stroke(ui::BoxOf(field.object()).ScreenRect().Center(), {0, 900}, 0.5);
-  EXPECT_TRUE(in_view(text.size()));
+  EXPECT_TRUE(InView(field, text.size()));
 }
 
 TEST_F(Reminders, AnAffirmationReachesTheCloudOrElseSurvivesTheNextMerge) {

@@ -29,10 +29,22 @@ constexpr text::Style kAffirmationStyle = [] {
   return style;
 }();
 
+// In the field's lower right corner, while it has the keyboard.
+constexpr text::Style kCounterStyle = [] {
+  text::Style style = theme::Colored(theme::Sized(theme::kNote, 32), theme::kLavender.WithAlpha(0.8f));
+  style.align = text::Align::Right;
+  style.even_digits = true;
+  return style;
+}();
+constexpr Vec2 kCounterSize{240, 40};
+
 ui::TextField& AddAffirmationField(Object& parent, AutosuggestionManager& editor) {
   ui::TextField& field = kit::TextField(parent, "Affirmation", kAffirmationStyle);
   kit::Grow(kit::FixHeight(field.object(), kAffirmationHeight));
   kit::FaceOf(field).SetAlpha(0);
+  field.max_length = AutosuggestionManager::kLongestAffirmation;
+  field.counter = kit::Label(field.object(), "Counter", kCounterStyle);
+  ui::BoxOf(field.counter->object()).Pin(ui::kBottomRight, kCounterSize, {-28, 0});
   field.edit_ended.Add(editor,
                        [&editor](const std::string&, ui::TextField::EndReason) { editor.OnEndEdit(); });
   editor._affirmationInputField = field;

@@ -1,5 +1,8 @@
 #include "engine/ui/text_field.h"
 
+#include <fmt/format.h>
+
+#include "engine/base/strings.h"
 #include "engine/text/markup.h"
 #include "engine/ui/canvases.h"
 #include "engine/ui/label.h"
@@ -16,6 +19,18 @@ std::string OneParagraph(const std::string& text) {
   std::ranges::replace_if(
       paragraph, [](unsigned char byte) { return byte < ' '; }, ' ');
   return paragraph;
+}
+
+// The longest start of `text` that takes at most `units` UTF-16 units, in whole characters.
+std::string_view FirstUnits(std::string_view text, int units) {
+  size_t end = 0;
+  while (end < text.size()) {
+    size_t next = end + 1;
+    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+    if ((units -= Utf16Length(text.substr(end, next - end))) < 0) break;
+    end = next;
+  }
+  return text.substr(0, end);
 }
 
 // Tags are no markup here, and lines that are done must not shift while the last one grows.
@@ -217,9 +232,15 @@ void TextField::MoveCaret(size_t index, bool selecting) {
 // Puts `insertion` in the place of the selection.
 void TextField::Replace(const std::string& insertion) {
   const auto [begin, end] = std::minmax({caret_, anchor_});
-  text_.replace(begin, end - begin, insertion);
-  MoveCaret(begin + insertion.size(), /*selecting=*/false);
-  if (begin != end || !insertion.empty()) changed.Raise(text_);
+  std::string_view kept = insertion;
+  if (max_length > 0) {
+    const int room =
+        max_length - Utf16Length(text_) + Utf16Length(std::string_view(text_).substr(begin, end - begin));
+    kept = FirstUnits(kept, std::max(room, 0));
+  }
+  text_.replace(begin, end - begin, kept);
+  MoveCaret(begin + kept.size(), /*selecting=*/false);
+  if (begin != end || !kept.empty()) changed.Raise(text_);
 }
 
 void TextField::Show() {
@@ -227,6 +248,7 @@ void TextField::Show() {
   KeepAsTyped(*label);
   label->SetText(std::string(text_).insert(caret_, composition_));
   if (placeholder) placeholder->SetEnabled(label->text().empty());
+  if (counter) counter->SetText(focused() ? fmt::format("{} / {}", Utf16Length(text_), max_length) : "");
   RedrawIfShown(*this);
   rest_size_.reset();
   if (!focused()) return;

@@ -24,6 +24,11 @@ class TextField final : public Control, public DragHandler, public WheelHandler 
   Color selection_color = kWhite.WithAlpha(0.3f);
   // A read-only field ignores presses, and lets drags through unless its text is too tall to show.
   bool read_only = false;
+  // What is typed or pasted stops at this length, in UTF-16 units as stored lengths count; 0 for none. A text
+  // that is set is kept whole.
+  int max_length = 0;
+  // Optional. While the field has the keyboard it reads "length / max_length"; otherwise it is empty.
+  Ref<Label> counter;
 
   Event<const std::string&> changed;
   Event<const std::string&, EndReason> edit_ended;

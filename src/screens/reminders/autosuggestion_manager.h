@@ -21,6 +21,9 @@ class AutosuggestionManager final : public Component {
   static constexpr char AUTO_SUGGESTION_1[] = "I deserve to recieve";
   // Shown while the record holds no affirmation.
   static constexpr char AUTO_SUGGESTION_2[] = "I am the Light";
+  // The longest that can be typed, in UTF-16 units: it reads whole on the page, on the smallest screen, and
+  // as the title of a reminder.
+  static constexpr int kLongestAffirmation = 120;
 
   Ref<ui::TextField> _affirmationInputField;  // found among the children when not set
   Ref<AfirmationToggle> _affirmationToggle;

@@ -1,5 +1,6 @@
 #include "engine/ui/text_field.h"
 
+#include "engine/base/strings.h"
 #include "engine/ui/label.h"
 #include "support/canvas_test.h"
 
@@ -95,6 +96,39 @@ TEST_F(Typing, EveryWayOutEndsTheEditOnceAndKeepsTheText) {
   field.object().SetActive(false);
   EXPECT_THAT(ends, ElementsAre(Pair("a", EndReason::Dismissed), Pair("a", EndReason::FocusLost),
                                 Pair("b", EndReason::FocusLost)));
+}
+
+TEST_F(Typing, ABoundStopsWhatIsTypedOrPastedAtAWholeCharacterAndTheCounterShowsIt) {
+  field.max_length = 6;
+  field.counter = Panel(field.object(), "Counter").Add<Label>();
+  const struct {
+    std::vector<InputEvent> input;
+    const char* text;
+  } cases[] = {
+      {{TextInput{"calm and whole"}}, "calm a"},
+      {{TextInput{"calm"}, TextInput{"🙏🙏"}}, "calm🙏"},  // two units each
+      {{TextInput{"calm"}, KeyInput{.key = Key::V, .control = true}}, "calmé "},
+      {{TextInput{"calm a"}, KeyInput{.key = Key::A, .control = true}, TextInput{"whole one"}}, "whole "},
+      {{TextInput{"calm a"}, KeyInput{Key::Backspace}, TextInput{"nd"}}, "calm n"},
+  };
+  clipboard = "é é";
+  for (const auto& [input, text] : cases) {
+    field.SetText("");
+    Click(kRightEnd);
+    for (const InputEvent& event : input) {
+      if (const auto* key = std::get_if<KeyInput>(&event)) {
+        Strike(*key);
+      } else {
+        Send(event);
+      }
+    }
+    EXPECT_EQ(field.text(), text);
+    EXPECT_EQ(field.counter->text(), fmt::format("{} / 6", Utf16Length(text)));
+    Strike({Key::Enter});
+    EXPECT_EQ(field.counter->text(), "");
+  }
+  field.SetText("a text that is set stays whole");
+  EXPECT_EQ(field.text(), "a text that is set stays whole");
 }
 
 TEST_F(Typing, GoingToTheBackgroundEndsTheEdit) {
