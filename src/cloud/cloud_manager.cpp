@@ -118,15 +118,9 @@ Task<CloudManager::MaybeUser> CloudManager::RunInitialization(bool firstSignIn, 
   LogUser(CurrentUser());
   LoadAphorismAsync(Offline());
 
-  // A fresh install that has kept its sign-in could show nothing of that account without the network. A
-  // damaged record is no fresh install: its account, which may be an anonymous one that no sign-in brings
-  // back, holds the record.
-  if (!hasLocalRecord && local_record_damaged_ && CurrentUser()) {
-    StandInForDamagedRecord(*CurrentUser());
-  } else if (!hasLocalRecord && CurrentUser() && Offline()) {
-    _auth->SignOut();
-    LogUser(CurrentUser());
-  }
+  // A sign-in without a record, whether its file is damaged, empty or gone, stays: its account, which may be
+  // an anonymous one that no sign-in brings back, holds the record.
+  if (!hasLocalRecord && CurrentUser()) StandInForLostRecord(*CurrentUser());
 
   // Bound before the first read, so that a pause during it saves what the player has done meanwhile.
   SyncManager::Initialize();
@@ -152,8 +146,9 @@ bool CloudManager::TakeLocalRecord() {
 
 // The live record stands in for the one that cannot be read, and counts as older than any in the cloud: the
 // first sync that reaches the cloud takes its record, and adds what this run has done.
-void CloudManager::StandInForDamagedRecord(const platform::User& user) {
-  Log::Warning("CloudManager/Initialize the local record is damaged; user [{}] stays signed in", user.id);
+void CloudManager::StandInForLostRecord(const platform::User& user) {
+  Log::Warning("CloudManager/Initialize the local record is {}; user [{}] stays signed in",
+               local_record_damaged_ ? "damaged" : "missing", user.id);
   PlayerData& record = LiveRecord();
   for (Stamp* stamp : {&record.oTimeStamp, &record.playerStats.oTimeStamp, &record.history.oTimeStamp,
                        &record.messaging.oTimeStamp}) {

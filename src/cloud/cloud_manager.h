@@ -203,7 +203,7 @@ class CloudManager : public Component {
   // Start-up
   Task<MaybeUser> RunInitialization(bool firstSignIn, bool wasAnonymous);
   bool TakeLocalRecord();
-  void StandInForDamagedRecord(const platform::User& user);
+  void StandInForLostRecord(const platform::User& user);
   void ReportBootstrapFailure(const AnyTask& bootstrap);
   // Whether a dialog may open now: there is one to open, and no scene switch or splash screen takes it away.
   static bool InASceneThatStays();

@@ -187,12 +187,19 @@ TEST_F(FirstRead, ACachedStampIsNoLicenceToUploadOverAnotherDevicesMinutes) {
   }
 }
 
-TEST_F(FirstRead, ARememberedSignInWithoutARecordIsDroppedOffline) {
+// Its account holds the record, which the next start online brings back.
+TEST_F(FirstRead, ARememberedSignInWithoutARecordStaysOffline) {
   Open().SetNetwork(false);
   std::filesystem::remove(FolderOf(kPhone) / "playerdata.dat");
   app().Wait(1);
-  EXPECT_FALSE(Service<platform::Auth>().CurrentUser());
-  EXPECT_TRUE(record().playerStats.IsFirstTimeUser());
+  ASSERT_TRUE(Service<platform::Auth>().CurrentUser());
+  EXPECT_EQ(UserNode(), node);
+  EXPECT_TRUE(record().playerStats.IsGoogleSigned());
+  EXPECT_THAT(LocalHistory(), IsEmpty());
+
+  Relaunch();
+  EXPECT_EQ(LocalHistory(), (Lengths{{key, 600}}));
+  EXPECT_EQ(record().playerStats.MeditationTimeTotal, 600);
 }
 
 TEST_F(FirstRead, TheAccountCorrectsTheRecordsSignInType) {

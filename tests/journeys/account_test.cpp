@@ -115,30 +115,50 @@ TEST_F(Account, AReinstallGetsTheRecordBackWithTheSignIn) {
   }
 }
 
-TEST_F(Account, ADamagedRecordFoundOfflineKeepsTheSignInAndComesBackFromTheCloud) {
+TEST_F(Account, ADamagedEmptiedOrMissingRecordFoundOfflineKeepsTheSignInAndComesBackFromTheCloud) {
+  const std::filesystem::path file = FolderOf(kPhone) / "playerdata.dat";
+  const struct {
+    const char* name;
+    std::function<void()> spoil;
+  } cases[] = {
+      {"damaged", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+      {"emptied", [&] { std::filesystem::resize_file(file, 0); }},
+      {"missing", [&] { std::filesystem::remove(file); }},
+  };
   Launch();
   SignInAnonymously();
   const std::string node = UserNode();
   Lengths all{{Meditate(600), 600}};
-  app().Quit();
-  const std::filesystem::path file = FolderOf(kPhone) / "playerdata.dat";
-  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+  for (const auto& [name, spoil] : cases) {
+    SCOPED_TRACE(name);
+    app().Quit();
+    spoil();
 
+    Open().SetNetwork(false);
+    Start();
+    ASSERT_TRUE(Service<platform::Auth>().CurrentUser());
+    EXPECT_EQ(UserNode(), node);
+    EXPECT_TRUE(record().playerStats.IsAnonymous());
+    app().Wait(2);
+    EXPECT_FALSE(app().Shows("Exit app"));
+    all[Meditate(300)] = 300;
+    app().Quit();
+
+    Launch();
+    ASSERT_TRUE(Service<platform::Auth>().CurrentUser());
+    EXPECT_EQ(UserNode(), node);
+    EXPECT_EQ(LocalHistory(), all);
+    EXPECT_EQ(CloudHistory(), all);
+    EXPECT_EQ(record().playerStats.MeditationTimeTotal, SecondsIn(all));
+    EXPECT_TRUE(record().playerStats.IsAnonymous());
+  }
+
+  // Without a sign-in, a first start needs the network.
+  Kill();
+  std::filesystem::remove_all(FolderOf(kPhone));
   Open().SetNetwork(false);
-  Start();
-  ASSERT_TRUE(Service<platform::Auth>().CurrentUser());
-  EXPECT_EQ(UserNode(), node);
-  EXPECT_TRUE(record().playerStats.IsAnonymous());
-  all[Meditate(300)] = 300;
-  app().Quit();
-
-  Launch();
-  ASSERT_TRUE(Service<platform::Auth>().CurrentUser());
-  EXPECT_EQ(UserNode(), node);
-  EXPECT_EQ(LocalHistory(), all);
-  EXPECT_EQ(CloudHistory(), all);
-  EXPECT_EQ(record().playerStats.MeditationTimeTotal, 900);
-  EXPECT_TRUE(record().playerStats.IsAnonymous());
+  app().WaitUntil([&] { return app().Shows("Exit app"); });
+  EXPECT_FALSE(Service<platform::Auth>().CurrentUser());
 }
 
 // Answers with a token that no backend takes.

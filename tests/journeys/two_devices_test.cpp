@@ -31,11 +31,6 @@ class TwoDevices : public CloudTest {
     app().Type(text);
     app().Wait(1);
   }
-  static int SecondsIn(const Lengths& history) {
-    int seconds = 0;
-    for (const auto& [key, length] : history) seconds += length;
-    return seconds;
-  }
 };
 
 TEST_F(TwoDevices, SessionsMadeOfflineOnBothAreAllCountedOnceInTheTotal) {

@@ -102,6 +102,12 @@ void CloudTest::Extend(const std::string& key, int seconds) {
 
 std::string CloudTest::UserNode() { return "users/" + Service<platform::Auth>().CurrentUser().value().id; }
 
+int CloudTest::SecondsIn(const Lengths& history) {
+  int seconds = 0;
+  for (const auto& [key, length] : history) seconds += length;
+  return seconds;
+}
+
 CloudTest::Lengths CloudTest::LengthsIn(const platform::Json& record) {
   Lengths lengths;
   const platform::Json& records = record["hi"]["HR"];

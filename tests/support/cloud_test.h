@@ -49,6 +49,7 @@ class CloudTest : public testing::Test, public Trackable {
   static PlayerData& record() { return *GameState::Instance->PlayerData; }
   static std::string UserNode();
   static Lengths LengthsIn(const platform::Json& record);
+  static int SecondsIn(const Lengths& history);
   Lengths LocalHistory() { return LengthsIn(app().RecordJson()); }
   Lengths CloudHistory() { return LengthsIn(app().Cloud()); }
 
