@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cloud/session_joins.h"
 #include "core/state/game_state.h"
 #include "engine/async/event.h"
 #include "engine/scene/component.h"
@@ -96,6 +97,9 @@ class CloudManager : public Component {
 
   // ---- Single records. The live record and its file have a history record when the call returns.
 
+  // A session that has just ended: it joins the latest record that this run has made where it follows that
+  // closely, or else it is a record of its own. Gives the key of the record that holds it.
+  std::string SaveSession(const HistoryRecord& session, bool stored_in_part);
   // Complete at once, with the new key.
   Task<std::string> InsertHistoryRecord(HistoryRecord historyRecord);
   // True once the cloud has it.
@@ -313,6 +317,7 @@ class CloudManager : public Component {
   RoutineHandle existence_check_;
 
   std::shared_ptr<DeliveryLedger> ledger_;  // a new one for each Initialize
+  SessionJoins joins_;
   Task<> last_turn_;
   bool local_record_taken_ = false;
   bool local_record_damaged_ = false;          // a file was there, and had to be set aside

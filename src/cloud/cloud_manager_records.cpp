@@ -36,10 +36,27 @@ int NextTestGap(int previous_minutes) {
 
 }  // namespace
 
+std::string CloudManager::SaveSession(const HistoryRecord& session, bool stored_in_part) {
+  const std::optional<std::string> joined =
+      joins_.RecordToJoin(LiveRecord().history, session, stored_in_part);
+  if (!joined) {
+    const Task<std::string> insert = InsertHistoryRecord(session);
+    // An insert never waits; one that has failed has logged why.
+    LogTaskCompletion(insert, "InsertHistoryRecord");
+    return insert.Completed() ? insert.Result() : std::string();
+  }
+  HistoryRecord& latest = LiveRecord().history.HistoryRecords[*joined];
+  latest.oTimeStamp = session.oTimeStamp;
+  latest.LenghtInSeconds += session.LenghtInSeconds;
+  UpdateHistoryRecord(*joined, latest);
+  return *joined;
+}
+
 Task<std::string> CloudManager::InsertHistoryRecord(HistoryRecord historyRecord) {
   const std::string key =
       IsInitialized ? _userReference.Child(kHistoryRecordsPath).NewChild().Key() : NewUuid();
   LiveRecord().history.HistoryRecords.Add(key, historyRecord);
+  joins_.Made(key);
   UpdateHistoryRecord(key, std::move(historyRecord));
   co_return key;
 }

@@ -7,12 +7,12 @@ namespace {
 
 class TwoDevices : public CloudTest {
  protected:
-  // Both devices are signed in to one account, and the phone has meditated for two minutes.
-  void SetUpAccount() {
+  // Both devices are signed in to one account, and the phone has meditated for this long.
+  void SetUpAccount(int phone_seconds = 120) {
     for (const Gadget gadget : {kPhone, kTablet}) {
       Launch(gadget);
       SignInWithGoogle();
-      if (gadget == kPhone) Meditate(120);
+      if (gadget == kPhone && phone_seconds > 0) Meditate(phone_seconds);
       app().Quit();
     }
   }
@@ -55,6 +55,31 @@ TEST_F(TwoDevices, SessionsMadeOfflineOnBothAreAllCountedOnceInTheTotal) {
       EXPECT_EQ(app().Cloud()["ps"]["M"], expected);
       app().Quit();
     }
+  }
+}
+
+// Each follows the latest record within minutes, where the play scene would add it to that record.
+TEST_F(TwoDevices, SessionsThatFollowOneRecordOnBothAreAllCounted) {
+  SetUpAccount(/*phone_seconds=*/0);
+  gap_between_runs = std::chrono::minutes(1);
+  Launch(kPhone);
+  MeditateSoonAfter(59);
+  app().Quit();
+  Launch(kTablet).SetRejecting(true);
+  MeditateSoonAfter(89);
+  app().Wait(1);
+  Kill();
+  Launch(kPhone);
+  MeditateSoonAfter(39);
+  app().Quit();
+
+  for (const Gadget gadget : {kTablet, kPhone, kTablet}) {
+    Launch(gadget);
+    EXPECT_EQ(SecondsIn(LocalHistory()), 187) << gadget;
+    EXPECT_EQ(SecondsIn(CloudHistory()), 187) << gadget;
+    EXPECT_EQ(record().playerStats.MeditationTimeTotal, 187) << gadget;
+    EXPECT_EQ(app().Cloud()["ps"]["M"], 187) << gadget;
+    app().Quit();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/common/dialog.h"
 #include "content/managers.h"
+#include "sessions/play/tilt_manager.h"
 
 namespace resonel {
 namespace {
@@ -91,6 +92,13 @@ std::string CloudTest::Meditate(int seconds) {
   record().playerStats.MeditationTimeTotal += seconds;
   record().playerStats.oTimeStampUpdate();
   return cloud().InsertHistoryRecord(HistoryRecord(seconds, eHistoryType::Meditation)).Result();
+}
+
+std::string CloudTest::MeditateSoonAfter(int seconds) {
+  record().playerStats.MeditationTimeTotal += seconds;
+  record().playerStats.oTimeStampUpdate();
+  return TiltManager::StoreInHistory(HistoryRecord(seconds, eHistoryType::Meditation),
+                                     /*stored_in_part=*/false);
 }
 
 void CloudTest::Extend(const std::string& key, int seconds) {

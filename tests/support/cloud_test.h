@@ -42,6 +42,8 @@ class CloudTest : public testing::Test, public Trackable {
   void SignInWithGoogle();
   // Counts and stores a session as the play scene does. Gives its key.
   std::string Meditate(int seconds);
+  // A session as the play scene stores it, which may join the latest record. Gives the key that holds it.
+  std::string MeditateSoonAfter(int seconds);
   void Extend(const std::string& key, int seconds);
 
   Driver& app() { return *driver_; }

@@ -79,9 +79,9 @@ class TiltManager final : public ComponentExtended {
   // Stores what is not yet stored of the session, as part of the latest entry if that ended a short while
   // ago.
   void SaveSessionInHistory(bool isAppInBackground, bool cancelMeditationMinLimit);
-  // Stores seconds of a session: as part of the latest entry where that ended a short while before they
-  // began, or where the session has already stored a part of itself; else as an entry of their own. Gives
-  // the entry's key.
+  // Stores seconds of a session: as part of the latest entry that this run has made, where that ended a short
+  // while before they began, or where the session has already stored a part of itself; else as an entry of
+  // their own. Gives the entry's key.
   static std::string StoreInHistory(const HistoryRecord& part, bool stored_in_part);
 
   void SendAnalyticsStartSoundSession() const;
@@ -142,9 +142,6 @@ class TiltManager final : public ComponentExtended {
   audio::Clip ChooseChakraTone(int level);
   audio::Clip GetRandomAudioForChakra(const ArrayOfSounds& chakra, int level) const;
   void Ring(const audio::Clip& clip, int level);
-
-  static std::optional<std::string> JoinLatestRecord(const HistoryRecord& record, bool stored_in_part);
-  static std::string AddNewHistoryRecord(const HistoryRecord& record);
 
   double timerCheckMeditation = 0;  // in a float, sixty sixtieths fall short of one
   Ref<physics::RigidBody> rigidbody;

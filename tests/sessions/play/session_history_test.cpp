@@ -1,3 +1,4 @@
+#include "cloud/cloud_manager.h"
 #include "support/session_test.h"
 
 namespace resonel {
@@ -20,22 +21,33 @@ class SessionHistory : public SessionTest {
   }
 };
 
-TEST_F(SessionHistory, JoinsTheLatestEntryWithinSevenMinutes) {
+TEST_F(SessionHistory, JoinsTheLatestEntryWithinSevenMinutesWhereThisRunMadeIt) {
   Open();
   const struct {
     std::chrono::seconds gap;
+    bool made_here;
     std::vector<int> lengths;
-  } cases[] = {{-1h, {700, 50}}, {7min, {700, 50}}, {7min + 1s, {100, 50, 600}}};
-  for (const auto& [gap, lengths] : cases) {
-    SCOPED_TRACE(gap.count());
+  } cases[] = {{-1h, true, {700, 50}},
+               {7min, true, {700, 50}},
+               {7min + 1s, true, {100, 50, 600}},
+               // Another device, or an earlier run, may be extending it too.
+               {1min, false, {100, 50, 600}}};
+  for (const auto& [gap, made_here, lengths] : cases) {
+    SCOPED_TRACE(testing::Message() << gap.count() << " s, made here " << made_here);
     const DateTime now = DateTime::UtcNow();
-    entries() = {{"latest", HistoryRecord(100, eHistoryType::Meditation, now - 600s - gap)},
-                 {"older", HistoryRecord(50, eHistoryType::Meditation, now - 24h)}};
+    const HistoryRecord latest(100, eHistoryType::Meditation, now - 600s - gap);
+    entries() = {};
+    std::string key = "latest";
+    if (made_here) {
+      key = CloudManager::Instance->InsertHistoryRecord(latest).Result();
+    } else {
+      entries().Add(key, latest);
+    }
+    entries().Add("older", HistoryRecord(50, eHistoryType::Meditation, now - 24h));
     controller().meditationTimer = 600.9;
     controller().SaveSessionInHistory(false, false);
     EXPECT_EQ(HistoryLengths(), lengths);
-    const HistoryRecord& written =
-        lengths.size() == 2 ? entries()["latest"] : std::prev(entries().end())->second;
+    const HistoryRecord& written = lengths.size() == 2 ? entries()[key] : std::prev(entries().end())->second;
     EXPECT_EQ(written.lTimeStamp(), HistoryRecord(0, eHistoryType::Meditation).lTimeStamp());
   }
 }
