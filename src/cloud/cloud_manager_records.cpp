@@ -3,6 +3,7 @@
 #include "cloud/cloud_manager.h"
 #include "cloud/delivery_ledger.h"
 #include "core/helpers/date_time_extensions.h"
+#include "core/record/extension_methods.h"
 #include "core/record/json_form.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -88,10 +89,17 @@ void CloudManager::KeepHistoryRecord(const std::string& key, const HistoryRecord
   if (local_record_taken_) SavePlayerDataLocalSerialized(LiveRecord());
 }
 
+// The statistics go with the record where they have changed, so that the cloud's total does not wait for the
+// next pause to count what the record holds.
 Task<bool> CloudManager::WriteHistoryRecord(std::string key, HistoryRecord historyRecord) {
   const std::string account = _player_key;
   Json update;
   update.Set("hi", nullptr).Set("HR", nullptr).Set(key, ToJson(historyRecord));
+  const PlayerStats& stats = LiveRecord().playerStats;
+  if (!LastPlayerDataObjectSavedLocaly ||
+      stats.oTimeStamp != LastPlayerDataObjectSavedLocaly->playerStats.oTimeStamp) {
+    for (const auto& [name, section] : ExtensionMethods::ToDictionary(stats)) update.Set(name, section);
+  }
   const Task<> write = Send(std::move(update));
   const TaskEnd end = write.Settled();
   co_await end;

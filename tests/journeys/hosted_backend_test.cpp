@@ -3,6 +3,7 @@
 #include "platform/backend/database.h"
 #include "screens/charts/graph_chart_meditation_log.h"
 #include "screens/charts/line_chart.h"
+#include "sessions/play/tilt_manager.h"
 #include "support/private_postgres.h"
 #include "support/server_process.h"
 #include "support/test_issuer.h"
@@ -34,6 +35,14 @@ class HostedBackend : public WelcomeRoute {
     app->WaitForScene("SceneHome");
   }
 
+  void StartASession() {
+    app->Tap("DeepSleep");
+    app->WaitForScene("SceneMeditation");
+    if (app->Reaches("WaysContinue")) app->Tap("WaysContinue");
+    WaitFor("Play");
+    app->Tap("Play");
+  }
+
   TestIssuer issuer;
   PrivatePostgres postgres;
   ServerProcess first{postgres.address(), issuer.url()};
@@ -42,11 +51,7 @@ class HostedBackend : public WelcomeRoute {
 
 TEST_F(HostedBackend, ASessionOnOneComputerAppearsInTheChartOfAnother) {
   SignInOnANewComputer(first);
-  app->Tap("DeepSleep");
-  app->WaitForScene("SceneMeditation");
-  if (app->Reaches("WaysContinue")) app->Tap("WaysContinue");
-  WaitFor("Play");
-  app->Tap("Play");
+  StartASession();
   app->WaitUntil([] { return Stats().MeditationTimeTotal > 60; }, /*limit_seconds=*/90);
   app->Quit();
   // The record's length may run a moment ahead of the total, and the total of a merge is never below it.
@@ -64,6 +69,31 @@ TEST_F(HostedBackend, ASessionOnOneComputerAppearsInTheChartOfAnother) {
   for (const auto& day : log->chart->PointsOf(GraphChartMeditationLog::kCategory)) minutes += day.y;
   EXPECT_NEAR(minutes, 1, 0.1);
   EXPECT_THAT(app->TakeErrors(), testing::IsEmpty());
+}
+
+// A trip to the background uploads the total of the seconds so far; the rest of the session goes up with its
+// record, not at the next pause.
+TEST_F(HostedBackend, TheCloudsTotalKeepsPaceWithTheRecordOfASession) {
+  SignInOnANewComputer(first);
+  StartASession();
+  const Ref<TiltManager> session = app->engine().scenes().Find<TiltManager>();
+  app->WaitUntil([&] { return session->meditationTimer >= 23.5; }, /*limit_seconds=*/60);
+  app->Background();
+  app->Wait(1);
+  app->Foreground();
+  app->WaitUntil([&] { return session->meditationTimer >= 24.5; }, /*limit_seconds=*/60);
+  for (const char* control : {"PauseArea", "Close", "FinishClose"}) {
+    WaitFor(control);
+    Press(control);
+  }
+  app->WaitForScene("SceneHome");
+  app->Wait(1);
+  const platform::Json cloud = app->Cloud();
+  ASSERT_EQ(cloud["hi"]["HR"].AsObject().size(), 1u);
+  const int64_t length = cloud["hi"]["HR"].AsObject().begin()->second["L"].AsInt();
+  EXPECT_GE(length, 24);
+  EXPECT_EQ(cloud["ps"]["M"], length);
+  EXPECT_EQ(Stats().MeditationTimeTotal, length);
 }
 
 TEST_F(HostedBackend, OutagesAndRefusalsCanBeScriptedThereToo) {
