@@ -121,14 +121,13 @@ void Apply(const fs::path& file, const toml::table& table, const std::string& pr
   }
 }
 
-// A base folder of the XDG convention, which ignores relative paths.
+}  // namespace
+
 fs::path UserFolder(const char* variable, const char* under_home) {
   if (const char* chosen = std::getenv(variable); chosen && *chosen == '/') return chosen;
   const char* home = std::getenv("HOME");
   return fs::path(home ? home : "") / under_home;
 }
-
-}  // namespace
 
 void ReadConfigurationFile(const fs::path& file, Configuration& configuration) {
   try {

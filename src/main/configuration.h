@@ -30,6 +30,10 @@ struct ConfigurationError : std::runtime_error {
 // Overrides what the TOML file sets.
 void ReadConfigurationFile(const std::filesystem::path& file, Configuration& configuration);
 
+// A base folder of the XDG convention, such as XDG_DATA_HOME, or else the folder under the home; a relative
+// path in the variable counts for none.
+std::filesystem::path UserFolder(const char* variable, const char* under_home);
+
 std::filesystem::path DefaultConfigurationFile();
 // Where the user's systemd instance finds its units.
 std::filesystem::path UserUnitFolder();

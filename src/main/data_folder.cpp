@@ -5,8 +5,7 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-
+#include "main/configuration.h"
 #include "platform/files/disk_file_system.h"
 #include "platform/system/descriptor.h"
 
@@ -20,18 +19,11 @@ bool BelongsToTheProgram(const fs::path& entry) {
   return entry.filename() == "Resources" || entry.filename() == "links.pipe";
 }
 
-// A base folder of the XDG convention, which ignores relative paths.
-fs::path DataHome() {
-  if (const char* chosen = std::getenv("XDG_DATA_HOME"); chosen && *chosen == '/') return chosen;
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : "") / ".local/share";
-}
-
 }  // namespace
 
-fs::path DefaultDataFolder() { return DataHome() / "resonel-data"; }
+fs::path DefaultDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share") / "resonel-data"; }
 
-fs::path EarlierDataFolder() { return DataHome() / "resonel"; }
+fs::path EarlierDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share") / "resonel"; }
 
 std::vector<std::string> MoveEarlierData(const fs::path& earlier, const fs::path& data_folder) {
   std::error_code error;
