@@ -21,6 +21,10 @@ using platform::FileSystem;
 constexpr char kRecordFile[] = "playerdata.dat";
 constexpr char kMessagesFile[] = "playermsg.dat";
 
+// Far more than a lifetime of sessions takes. A record ends where its stream does, and whatever a damaged
+// disk has left after it is never read.
+constexpr size_t kLongestFile = 64 << 20;
+
 // Often enough that a session is on the disk soon after there is room, and seldom enough to cost nothing.
 constexpr float kRetrySeconds = 5;
 
@@ -57,7 +61,7 @@ std::optional<T> Load(const char* name, Worth worth, bool* unreadable = nullptr)
   const FileSystem::Path file = GameState::saveFilePath / name;
   std::optional<std::string> bytes;
   try {
-    bytes = Service<FileSystem>().Read(file);
+    bytes = Service<FileSystem>().Read(file, kLongestFile);
     if (!bytes || bytes->empty()) return std::nullopt;
     return platform::nrbf::Deserialize<T>(*bytes);
   } catch (const std::exception& error) {
@@ -65,7 +69,8 @@ std::optional<T> Load(const char* name, Worth worth, bool* unreadable = nullptr)
     if (worth == Worth::Replaceable) return std::nullopt;
     if (!bytes) throw;
   }
-  Service<FileSystem>().KeepUnreadable(file, *bytes);
+  if (bytes->size() == kLongestFile) bytes = Service<FileSystem>().Read(file);
+  Service<FileSystem>().KeepUnreadable(file, bytes.value_or(""));
   if (unreadable) *unreadable = true;
   return std::nullopt;
 }

@@ -155,6 +155,21 @@ TEST_F(LocalFiles, WhatCannotBeInTheRecordFileIsLeftOutAndNeverUploaded) {
   EXPECT_THAT(app().TakeErrors(), IsEmpty());
 }
 
+TEST_F(LocalFiles, ARecordIsReadToTheEndOfItsStreamWhateverFollows) {
+  Launch();
+  const std::string key = Meditate(300);
+  Kill();
+  const auto file = File("playerdata.dat");
+  const uintmax_t size = std::filesystem::file_size(file);
+  std::filesystem::resize_file(file, size + (size_t{70} << 20));
+
+  Launch();
+  EXPECT_THAT(record().history.HistoryRecords, ElementsAre(Key(key)));
+  EXPECT_THAT(app().TakeErrors(), IsEmpty());
+  cloud().SavePlayerDataLocalSerialized(record());
+  EXPECT_LT(std::filesystem::file_size(file), 2 * size);
+}
+
 TEST_F(LocalFiles, StoredTextsReplaceTheBuiltInOnesUnlessTheyAreOlder) {
   // A day old; as an earlier version dated its built-in texts; from before the built-in texts.
   const std::pair<int, size_t> cases[] = {{1, 1u}, {2000, 1u}, {10'000, 12u}};

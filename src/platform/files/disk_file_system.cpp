@@ -20,10 +20,18 @@ class OpenFile {
       : path_(path),
         file_(Call("open", [&] { return open(path.c_str(), flags | O_CLOEXEC, static_cast<int>(mode)); })) {}
 
-  std::string ReadAll() {
+  // In one allocation, of the size the file has when it is opened: growing by steps would touch twice as
+  // much.
+  std::string ReadAll(size_t most) {
+    struct stat status {};
+    Call("stat", [&] { return fstat(file_.get(), &status); });
     std::string bytes;
+    bytes.reserve(std::min(static_cast<size_t>(std::max<off_t>(status.st_size, 0)), most));
     char block[1 << 16];
-    while (const size_t count = Call("read", [&] { return read(file_.get(), block, sizeof block); })) {
+    while (bytes.size() < most) {
+      const size_t wanted = std::min(sizeof block, most - bytes.size());
+      const size_t count = Call("read", [&] { return read(file_.get(), block, wanted); });
+      if (count == 0) break;
       bytes.append(block, count);
     }
     return bytes;
@@ -61,9 +69,9 @@ bool DiskFileSystem::Exists(const Path& path) const { return fs::exists(path); }
 
 bool DiskFileSystem::IsFolder(const Path& path) const { return fs::is_directory(path); }
 
-std::optional<std::string> DiskFileSystem::Read(const Path& file) const {
+std::optional<std::string> DiskFileSystem::Read(const Path& file, size_t most) const {
   if (!Exists(file)) return std::nullopt;
-  return OpenFile(file, O_RDONLY).ReadAll();
+  return OpenFile(file, O_RDONLY).ReadAll(most);
 }
 
 uintmax_t DiskFileSystem::Size(const Path& file) const { return Exists(file) ? fs::file_size(file) : 0; }

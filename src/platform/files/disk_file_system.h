@@ -12,7 +12,7 @@ class DiskFileSystem : public FileSystem {
  public:
   bool Exists(const Path& path) const override;
   bool IsFolder(const Path& path) const override;
-  std::optional<std::string> Read(const Path& file) const override;
+  std::optional<std::string> Read(const Path& file, size_t most = SIZE_MAX) const override;
   uintmax_t Size(const Path& file) const override;
   std::vector<Path> List(const Path& folder) const override;
   void Write(const Path& file, std::string_view bytes, FileMode mode = FileMode::Private) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,8 +36,8 @@ class FileSystem {
 
   virtual bool Exists(const Path& path) const = 0;
   virtual bool IsFolder(const Path& path) const = 0;
-  // None when the file does not exist.
-  virtual std::optional<std::string> Read(const Path& file) const = 0;
+  // None when the file does not exist. Of a longer file, the first `most` bytes.
+  virtual std::optional<std::string> Read(const Path& file, size_t most = SIZE_MAX) const = 0;
   // In bytes; 0 when the file does not exist.
   virtual uintmax_t Size(const Path& file) const = 0;
   // The full paths of what lies directly in the folder, sorted.
