@@ -155,7 +155,7 @@ Task<> CloudManager::TestIncreasePlayerData() {
   _lastTestRandomMinutesAdd = NextTestGap(_lastTestRandomMinutesAdd);
   const int length = Random::Int(120, 4000);
 
-  LiveRecord().playerStats.MeditationTimeTotal += length / 60;
+  LiveRecord().playerStats.AddToTotal(length / 60);
   const Task<std::string> insert = InsertHistoryRecord(HistoryRecord(
       length, eHistoryType::Meditation, start - std::chrono::minutes(_lastTestRandomMinutesAdd)));
   co_await insert;

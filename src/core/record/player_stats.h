@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -19,6 +21,12 @@ class PlayerStats : public Section {
   Stamp oReviewPopupLastShown{int32_t{0}};
   eUserSigningType EnumUserSigningType = eUserSigningType::FirstTimeUser;
   std::vector<eOnboardingState> OnboardingHistory;  // oldest first; only ever appended to
+
+  // Adds to the total, which stops at the most it can hold, as a total from the cloud may already be.
+  void AddToTotal(int seconds) {
+    MeditationTimeTotal =
+        static_cast<int>(std::clamp<int64_t>(int64_t{MeditationTimeTotal} + seconds, 0, INT32_MAX));
+  }
 
   // ---- Stamps
 

@@ -180,7 +180,7 @@ void TiltManager::OnFrame() {
 }
 
 void TiltManager::Tick() {
-  Stats().MeditationTimeTotal += WholeSeconds(timerCheckMeditationRate);
+  Stats().AddToTotal(WholeSeconds(timerCheckMeditationRate));
   Stats().oTimeStampUpdate();
   if (counterDownTime <= kQuietEnding) spawner->Activated = false;
   scoreText->SetText(GlobalMethodes::TimeInSecondsToTimeFormatStringMinimal(std::max(counterDownTime, 0.0)));

@@ -57,6 +57,18 @@ TEST_F(PlayerStatsTest, AppendsAndReportsAStateUnlessASwitchForbidsIt) {
   EXPECT_EQ(stats.lTimeStamp(), 5);
 }
 
+TEST(PlayerStatsTotal, StopsAtTheMostItCanHold) {
+  // The largest total that the cloud may hold, and the smallest, with a session's minute.
+  const std::pair<int, int> cases[] = {
+      {0, 60}, {INT32_MAX, INT32_MAX}, {INT32_MAX - 30, INT32_MAX}, {-90, 0}};
+  for (const auto& [before, after] : cases) {
+    PlayerStats stats;
+    stats.MeditationTimeTotal = before;
+    stats.AddToTotal(60);
+    EXPECT_EQ(stats.MeditationTimeTotal, after) << before;
+  }
+}
+
 TEST(PlayerStatsSignIn, IsForcedOnlyOnAnAccountsRecordWithoutAUser) {
   Driver driver({.scene = [](Object&) {}});
   PlayerStats stats;
