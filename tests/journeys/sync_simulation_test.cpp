@@ -114,7 +114,6 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     }
     Open(gadget).SetAccount(kEmail);
     sign_ins_started_ = unsaved_short_ = 0;
-    spoiled_here_ = false;
     std::string signed_in_as;  // before the record file was spoiled
     Note(fmt::format("\n{}:", kDeviceNames[gadget]));
     if (deleting_.contains(gadget)) {
@@ -122,7 +121,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       app().SetNetwork(true);
     } else if (held_.contains(gadget) && Chance(12) && hazards_) {
       signed_in_as = SpoilRecordFile(gadget);
-      spoiled_here_ = true;
+      standing_in_.insert(gadget);
     } else if (Chance(40)) {
       ChangeWeather();
     }
@@ -220,7 +219,8 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   std::set<Gadget> with_account_, unaware_;
   Gadget current_ = kPhone;
   bool deleted_here_ = false, told_here_ = false;  // in this run
-  bool spoiled_here_ = false;                      // the record file, before this run
+  // Working on a stand-in for a spoiled record file, which has yet to meet the cloud.
+  std::set<Gadget> standing_in_;
 
   // Where the player confirmed a deletion that a quit or a kill cut short: the device, and the account's
   // node.
@@ -362,7 +362,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
                                                                     : player::AddTimedStep(step, seconds);
       // Rows logged on a stand-in for a spoiled file, before it has met the cloud, may share their
       // positions with the cloud's, and give way to them.
-      const bool stands_in = spoiled_here_ && !cloud().IsInitialized;
+      const bool stands_in = standing_in_.contains(current_) && !cloud().IsInitialized;
       if (logged && HasAccount() && !Unaware() && !stands_in) onboarding_.insert(static_cast<int>(step));
     }
   }
@@ -545,6 +545,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   // of the onboarding; no total counts a minute twice.
   void ExpectNothingLeftTheCloud() {
     if (!app().running()) return;
+    if (cloud().IsInitialized) standing_in_.erase(current_);
     if (GameState::Instance->PlayerData && !Unaware()) {
       EXPECT_LE(record().playerStats.MeditationTimeTotal, Played()) << "counted twice" << story_;
       ExpectNoneDeleted(app().RecordJson(), "the device");
