@@ -471,11 +471,12 @@ size_t DescriptorsOf(const ServerProcess& server) {
 // works and GET /health is asked every 50 ms. Then they wait for the service to end them.
 bool MeasureConnectionFlood(const std::string& name, const NewStore& new_store, Seconds span,
                             const std::vector<std::string>& addresses, int attempts_each,
-                            const std::vector<std::string>& options, size_t most_of_all) {
+                            const std::vector<std::string>& options, size_t most_of_all,
+                            int descriptors = 0) {
   constexpr int kSignInWithin = 5;
   std::vector<std::string> settings = options;
   settings.insert(settings.end(), {"--sign-in-within", std::to_string(kSignInWithin)});
-  const ServerProcess server(new_store(), "https://issuer.invalid", "127.0.0.1:0", settings);
+  const ServerProcess server(new_store(), "https://issuer.invalid", "127.0.0.1:0", settings, descriptors);
   Bystander bystander(server);
   const size_t quiet_descriptors = DescriptorsOf(server);
 
@@ -527,8 +528,9 @@ bool MeasureConnectionFlood(const std::string& name, const NewStore& new_store, 
   for (const auto& [from, count] : let_in) most_of_one = std::max(most_of_one, count);
   const size_t bound = backend::AddressBounds::Settings().connections;
   const std::string what =
-      fmt::format("{} connections that say nothing from {} address{}", attempts_each * addresses.size(),
-                  addresses.size(), addresses.size() == 1 ? "" : "es");
+      fmt::format("{} connections that say nothing from {} address{}{}", attempts_each * addresses.size(),
+                  addresses.size(), addresses.size() == 1 ? "" : "es",
+                  descriptors == 0 ? "" : fmt::format(" to a service of {} descriptors", descriptors));
   bool met = Report(most_of_one <= bound && held.size() <= most_of_all,
                     fmt::format("{}, {}: {} are let in, at most {} of one address (bounds {} and {})", name,
                                 what, held.size(), most_of_one, bound, most_of_all));
@@ -551,8 +553,13 @@ bool MeasureFloods(const std::string& name, const NewStore& new_store, Seconds s
   bool met = MeasureSignUpFlood(name, new_store, span);
   met &= MeasureConnectionFlood(name, new_store, span, {"127.0.0.2", "127.0.0.3"}, 9'000, {},
                                 backend::Admission().connections);
-  return MeasureConnectionFlood(name, new_store, span, crowd, 100,
-                                {"--connections", std::to_string(kMostOfAll)}, kMostOfAll) &&
+  met &= MeasureConnectionFlood(name, new_store, span, crowd, 100,
+                                {"--connections", std::to_string(kMostOfAll)}, kMostOfAll);
+  // As on a small host, where the descriptors give out before the bound of all connections: the service keeps
+  // 192 of them for /health, the store and itself.
+  constexpr int kFewDescriptors = 2048;
+  return MeasureConnectionFlood(name, new_store, span, crowd, 100, {}, kFewDescriptors - 192,
+                                kFewDescriptors) &&
          met;
 }
 
