@@ -1,6 +1,7 @@
 #include "platform/backend/auth.h"
 #include "platform/files/disk_file_system.h"
 #include "support/full_disk.h"
+#include "support/unprivileged.h"
 #include "support/welcome_route.h"
 
 namespace resonel {
@@ -94,6 +95,27 @@ TEST_F(BadDisk, ARecordThatCannotBeOpenedEndsTheStartWithANoticeAndTextsDoNot) {
   Press("DialogOk");
   EXPECT_FALSE(app->running());
   EXPECT_THAT(app->TakeErrors(), testing::Not(Contains(HasSubstr("could not save"))));
+}
+
+TEST_F(BadDisk, SettingsThatCannotBeOpenedAreSetAsideAndNeverOverwritten) {
+  Start();
+  app->Quit();
+  app.reset();
+  const auto file = device.path() / "settings.json";
+  platform::DiskFileSystem().Replace(file, R"({"MeditationTimer":180})");
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  {
+    // As another user's file is to this one.
+    const Unprivileged user;
+    Start();
+    Walk({"Continue"});
+    app->Quit();
+    app.reset();
+  }
+  EXPECT_EQ(Stored("settings.json.unreadable"), R"({"MeditationTimer":180})");
+  EXPECT_EQ(std::filesystem::status(device.path() / "settings.json.unreadable").permissions(),
+            std::filesystem::perms::none);
+  EXPECT_TRUE(Stored("settings.json")) << "the defaults are saved beside it";
 }
 
 }  // namespace
