@@ -24,9 +24,9 @@ void MergeIdentity(PlayerData& server, const PlayerData& local, bool localIsOlde
   }
 }
 
-// Which of two texts stays is decided by when each was written, each by the clock of its device. (The
-// section's stamp says when the cloud's copy was last uploaded, which may be long after its text was
-// written.)
+// Which of two texts stays is decided by when each was written, each by the clock of its device and never
+// later than the server took it. (The section's stamp says when the cloud's copy was last uploaded, which may
+// be long after its text was written.)
 bool LocalTextIsLater(const Messaging& server, const Messaging& local) {
   if (local.Value.empty() || local.Value == server.Value) return false;
   if (server.Value.empty()) return true;
@@ -43,9 +43,10 @@ void TakeLocalText(Messaging& server, const Messaging& local) {
 }
 
 // A text that an older app wrote counts as written at its section's time, which the next upload of the
-// section would move on; so the time is kept with it.
+// section would move on; so the time is kept with it. So is the time of a text whose device's clock ran
+// ahead of the server's, as far as the server's allows.
 void KeepTextTime(Messaging& server) {
-  if (server.lValueTime == 0 && !server.Value.empty()) server.lValueTime = server.lTimeStamp();
+  if (!server.Value.empty()) server.lValueTime = server.ValueWrittenAt();
 }
 
 void MergeMessaging(Messaging& server, const Messaging& local, const JobReport& report) {

@@ -87,9 +87,15 @@ TEST_F(RecordMerge, TheLaterAffirmationWins) {
                // The cloud's text went up long after it was written.
                {0, 50, 50, 40, "local", "local"},
                {0, 0, 60, 40, "local", "local"},
+               // This device's clock ran ahead when it wrote the text that the server took at 90.
+               {90, 0, 10'000, 95, "local", "cloud"},
                // A later change of the section on this device, by the switch, says nothing of its older text.
                {200, 0, 80, 90, "local", "cloud"},
-               {0, 120, 120, 130, "local", "cloud"}};
+               {0, 80, 80, 90, "local", "cloud"},
+               // The clock of the device that wrote the cloud's text ran ahead of the server's, which took it
+               // at 100.
+               {0, 150, 150, 10'000, "local", "local"},
+               {0, 90, 90, 10'000, "local", "cloud"}};
   for (const auto& [local_stamp, local_written, local_time, cloud_time, local_text, merged] : cases) {
     SCOPED_TRACE(fmt::format("{} {} {} {}", local_stamp, local_written, local_time, cloud_time));
     Reset();
@@ -104,7 +110,7 @@ TEST_F(RecordMerge, TheLaterAffirmationWins) {
     EXPECT_EQ(server.messaging.Value, merged);
     // The time goes with the text, so that the next device weighs it in the same way.
     EXPECT_EQ(server.messaging.ValueWrittenAt(), merged == "local" ? local_written_at
-                                                 : cloud_time      ? cloud_time
+                                                 : cloud_time      ? std::min<int64_t>(cloud_time, 100)
                                                                    : 100);
     EXPECT_EQ(jobs.size(), merged != local_text ? 1u : 0u);
   }

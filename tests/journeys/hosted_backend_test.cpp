@@ -18,16 +18,18 @@ class HostedBackend : public WelcomeRoute {
   static constexpr float kHaste = 6;
 
   // Without a folder, the computer is a new one.
-  void Open(const ServerProcess& server, const std::filesystem::path& folder = {}) {
+  void Open(const ServerProcess& server, const std::filesystem::path& folder = {},
+            std::chrono::seconds clock_error = {}) {
     app.reset();
     Configuration configuration{
         .data_folder = folder, .backend_url = server.url(), .google_issuer = issuer.url()};
     configuration.app.google_client_id = ServerProcess::kClientId;
-    app.emplace(DriverOptions{.configuration = configuration});
+    app.emplace(DriverOptions{.configuration = configuration, .clock_error = clock_error});
     Time::SetScale(kHaste);
   }
-  void SignInOnANewComputer(const ServerProcess& server, const std::filesystem::path& folder = {}) {
-    Open(server, folder);
+  void SignInOnANewComputer(const ServerProcess& server, const std::filesystem::path& folder = {},
+                            std::chrono::seconds clock_error = {}) {
+    Open(server, folder, clock_error);
     WaitFor("Continue");
     SignInWithGoogle();
     WaitFor("Continue");
@@ -41,6 +43,28 @@ class HostedBackend : public WelcomeRoute {
     if (app->Reaches("WaysContinue")) app->Tap("WaysContinue");
     WaitFor("Play");
     app->Tap("Play");
+  }
+  // On the home scene.
+  void WriteAffirmation(const std::string& text) {
+    for (const char* control : {"GoAffirmation", "EditAffirmation"}) {
+      WaitFor(control);
+      app->Wait(kFade);
+      app->Tap(control);
+    }
+    app->Type(text);
+    app->Wait(1);
+  }
+  // What a start of the computer, once it has read the cloud, holds as the affirmation, and what the cloud
+  // does.
+  std::pair<std::string, std::string> AffirmationAfterAStart(const std::filesystem::path& folder,
+                                                             std::chrono::seconds clock_error = {}) {
+    Open(first, folder, clock_error);
+    app->WaitUntil([] { return CloudManager::Instance && CloudManager::Instance->IsInitialized; });
+    app->Wait(2);
+    std::pair<std::string, std::string> texts{app->RecordJson()["me"]["V"].AsString(),
+                                              app->Cloud()["me"]["V"].AsString()};
+    app->Quit();
+    return texts;
   }
 
   TestIssuer issuer;
@@ -94,6 +118,26 @@ TEST_F(HostedBackend, TheCloudsTotalKeepsPaceWithTheRecordOfASession) {
   EXPECT_GE(length, 24);
   EXPECT_EQ(cloud["ps"]["M"], length);
   EXPECT_EQ(Stats().MeditationTimeTotal, length);
+}
+
+// A text from a computer whose clock runs a year ahead counts as written when the service took it, also once
+// the clock has been put right.
+TEST_F(HostedBackend, AClockThatRunsAheadDoesNotHoldAnOlderAffirmation) {
+  constexpr std::chrono::seconds kYear = std::chrono::days(365);
+  const TemporaryFolder ahead, right;
+  SignInOnANewComputer(first, ahead.path(), kYear);
+  WriteAffirmation("Written first");
+  app->Quit();
+  SignInOnANewComputer(first, right.path());
+  WriteAffirmation("Written later");
+  app->Quit();
+
+  using Texts = std::pair<std::string, std::string>;
+  const Texts later("Written later", "Written later");
+  for (const std::chrono::seconds error : {kYear, kYear, std::chrono::seconds(0)}) {
+    EXPECT_EQ(AffirmationAfterAStart(ahead.path(), error), later) << error.count();
+    EXPECT_EQ(AffirmationAfterAStart(right.path()), later) << error.count();
+  }
 }
 
 TEST_F(HostedBackend, OutagesAndRefusalsCanBeScriptedThereToo) {

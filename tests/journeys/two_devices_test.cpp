@@ -119,5 +119,29 @@ TEST_F(TwoDevices, TheAffirmationWrittenLastStaysWhicheverDeviceWasOffline) {
   }
 }
 
+// A clock that runs ahead holds its text no longer than from when the cloud took it, also once it has been
+// set right; a text from a clock a day slow counts as written a day before it was.
+TEST_F(TwoDevices, AClockAheadHoldsItsAffirmationOnlyFromWhenTheCloudTookIt) {
+  using std::chrono::days;
+  options.scene = nullptr;
+  SetUpAccount();
+  clock_errors = {{kPhone, days(365)}, {kTablet, -days(1)}};
+  gap_between_runs = days(3);
+  for (const Gadget gadget : {kPhone, kTablet}) {
+    Launch(gadget);
+    WriteAffirmation(gadget == kPhone ? "Ahead" : "Slow, and later");
+    app().Quit();
+  }
+  for (const bool set_right : {false, false, true}) {
+    if (set_right) clock_errors[kPhone] = days(0);
+    for (const Gadget gadget : {kPhone, kTablet}) {
+      Launch(gadget);
+      EXPECT_EQ(record().messaging.Value, "Slow, and later") << gadget << set_right;
+      EXPECT_EQ(app().Cloud()["me"]["V"], "Slow, and later") << gadget << set_right;
+      app().Quit();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace resonel

@@ -17,6 +17,7 @@ constexpr double kSceneFadeSeconds = 0.5;
 Driver::Driver(DriverOptions options)
     : options_(std::move(options)),
       virtual_time_(options_.now + options_.clock_error),
+      real_time_(options_.clock_error),
       engine_(RealTime() ? static_cast<const TimeSource&>(real_time_) : virtual_time_, options_.seed) {
   if (data_folder().empty()) options_.configuration.data_folder = own_folder_.emplace().path();
   std::filesystem::create_directories(data_folder());

@@ -44,8 +44,9 @@ struct DriverOptions {
   // Without a data folder the driver makes a temporary one. With a backend address, time is real.
   Configuration configuration;
   UtcTime now = kTestStart;
-  // How far the device's clock is set from the true time, which `now` gives. A built-in backend keeps the
-  // true time, as a hosted one does, since the devices of a test share it.
+  // How far the device's clock is set from the true time, which `now` gives, or from the real time with a
+  // backend address. A built-in backend keeps the true time, as a hosted one does, since the devices of a
+  // test share it.
   std::chrono::seconds clock_error{0};
   uint64_t seed = 1;
   glm::ivec2 size{450, 975};
@@ -199,8 +200,20 @@ class Driver {
   DriverOptions options_;
   std::optional<TemporaryFolder> own_folder_;
   LogCapture log_;
+  // The real time, as read from a clock that is set wrong by so much.
+  class WrongClock final : public TimeSource {
+   public:
+    explicit WrongClock(std::chrono::seconds error) : error_(error) {}
+    std::chrono::nanoseconds Steady() const override { return system_.Steady(); }
+    UtcTime Utc() const override { return system_.Utc() + error_; }
+
+   private:
+    SystemTime system_;
+    std::chrono::seconds error_;
+  };
+
   ManualTime virtual_time_;
-  SystemTime real_time_;
+  WrongClock real_time_;
   std::shared_ptr<ScriptedDevice> device_ = std::make_shared<ScriptedDevice>();
   std::vector<ReportedEvent> events_;
   std::shared_ptr<ScriptedNotificationHost> notification_host_;

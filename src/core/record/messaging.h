@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -61,10 +62,12 @@ class Messaging : public Section {
   DateTime DateTimeNextNotification() const;
 
   // When the affirmation was written, as far as is known: a text without its own time was written by the
-  // section's.
+  // section's. A text that has gone up was written no later than the server took it, whatever the clock of
+  // the device that wrote it said.
   int64_t ValueWrittenAt() const {
-    if (lValueTime != 0) return lValueTime;
-    return lValueWritten != 0 ? lValueWritten : lTimeStamp();
+    const int64_t claimed = lValueTime != 0 ? lValueTime : lValueWritten != 0 ? lValueWritten : lTimeStamp();
+    const int64_t taken = lTimeStamp();
+    return lValueWritten == 0 && taken > 0 ? std::min(claimed, taken) : claimed;
   }
 
   DateTime DateTimeStamp() const { return oTimeStamp.LocalTime(); }
