@@ -61,6 +61,8 @@ class BackendService {
   // The messages that wait for this device, oldest first. They are handed out once.
   Json::Array TakePushMessages(const std::string& push_token);
   Watchers& watchers() { return watchers_; }
+  // The service's clock, in Unix milliseconds.
+  int64_t NowMs() const;
 
   // ---- For the operator, to whom no rule applies
 
@@ -78,7 +80,6 @@ class BackendService {
   SignIn Admit(const Identity& identity);
   platform::BackendError RefusalOf(const std::string& token_hash);
   std::string NewSecret(size_t bytes);
-  int64_t NowMs() const;
 
   std::shared_ptr<Store> store_;
   Surroundings surroundings_;

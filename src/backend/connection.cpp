@@ -61,7 +61,8 @@ std::string Connection::AccountOf(const Json& request) {
 
 void Connection::Answer(const Json& request) {
   Guarded([&] {
-    Json answer = Json::Object{{"id", request["id"]}};
+    // The time lets a device whose clock is wrong tell when the service takes what it writes.
+    Json answer = Json::Object{{"id", request["id"]}, {"time", service_.NowMs()}};
     try {
       answer.Set("result", Perform(request));
     } catch (const BackendError& refusal) {

@@ -243,4 +243,10 @@ void CloudManager::ReportJsonError(const std::string& text) {
   DebugMessageSend.Raise("JSON Error " + text);
 }
 
+int64_t CloudManager::BackendNowMs() {
+  const auto* database = Engine::Current().Find<platform::Database>();
+  const UtcTime now = database ? database->BackendNow() : Time::Utc();
+  return std::chrono::floor<std::chrono::milliseconds>(now.time_since_epoch()).count();
+}
+
 }  // namespace resonel

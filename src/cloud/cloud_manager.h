@@ -84,6 +84,9 @@ class CloudManager : public Component {
 
   // Logs how a finished task ended; true when it completed.
   bool LogTaskCompletion(const AnyTask& task, std::string_view operation);
+  // Unix milliseconds by the device's clock, or by the backend's where the device's runs ahead of it. What
+  // the player writes is timed by it, lest a clock set wrong hold a text against later ones.
+  static int64_t BackendNowMs();
 
   // ---- Local files. A save that fails is logged and leaves the old file; a load gives none for a file that
   // is missing or makes no sense.

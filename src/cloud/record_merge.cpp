@@ -98,6 +98,10 @@ void MergeStats(PlayerStats& server, const PlayerStats& local, int32_t total, co
 
 }  // namespace
 
+void BoundTextTime(Messaging& local, int64_t backend_now_ms) {
+  if (local.lValueWritten != 0 && local.ValueWrittenAt() > backend_now_ms) local.lValueTime = backend_now_ms;
+}
+
 // The larger total, and never less than the seconds of the two histories together. A total may count a
 // session whose record has yet to reach the same copy, so adding the other copy's records to it could count
 // them twice.

@@ -16,6 +16,9 @@ bool MergeHistory(History& server, const History& local);
 // The larger total, and never less than the seconds of the two histories together.
 int32_t MergedTotal(const PlayerData& server, const PlayerData& local);
 
+// A text that the cloud has yet to take counts as written no later than `backend_now_ms`, when it would.
+void BoundTextTime(Messaging& local, int64_t backend_now_ms);
+
 // Two copies of one account's record.
 void MergeCopies(PlayerData& server, const PlayerData& local, bool localIsOlder, const JobReport& report);
 

@@ -116,6 +116,21 @@ TEST_F(RecordMerge, TheLaterAffirmationWins) {
   }
 }
 
+// The backend's time now is 150.
+TEST_F(RecordMerge, ATextThatTheCloudHasYetToTakeIsNoLaterThanTheBackendsTime) {
+  const struct {
+    int64_t written, time, bounded;
+  } cases[] = {{10'000, 10'000, 150}, {120, 120, 120}, {0, 10'000, 10'000}};
+  for (const auto& [written, time, bounded] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", written, time));
+    Reset();
+    local.messaging.lValueWritten = written;
+    local.messaging.lValueTime = time;
+    BoundTextTime(local.messaging, 150);
+    EXPECT_EQ(local.messaging.lValueTime, bounded);
+  }
+}
+
 TEST_F(RecordMerge, TheAccountThatReplacesAnAnonymousOneKeepsTheLaterAffirmation) {
   for (const int64_t written : {50, 150}) {
     Reset();

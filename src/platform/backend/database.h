@@ -8,6 +8,7 @@
 
 #include "engine/async/event.h"
 #include "engine/async/task.h"
+#include "engine/scene/time.h"
 #include "platform/backend/backend_error.h"
 #include "platform/json/json.h"
 
@@ -106,6 +107,9 @@ class Database : public Trackable {
   virtual void Purge() = 0;
   // For the rest of the run nothing is read, and new writes are cancelled instead of kept.
   virtual void GoOffline() = 0;
+  // The device's clock now, or the backend's where the device's runs ahead of it, as far as the backend's
+  // answers in this run have told.
+  virtual UtcTime BackendNow() const = 0;
 
  protected:
   friend class Reference;

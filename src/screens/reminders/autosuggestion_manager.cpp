@@ -3,7 +3,6 @@
 #include "analytics/report_event.h"
 #include "cloud/cloud_manager.h"
 #include "core/helpers/date_time_converter.h"
-#include "core/helpers/date_time_extensions.h"
 #include "core/helpers/network.h"
 #include "core/state/game_state.h"
 #include "engine/base/log.h"
@@ -94,7 +93,7 @@ void AutosuggestionManager::Commit(const std::string& text) {
   Messaging& messaging = reminders::CurrentMessaging();
   const int age = DateTimeConverter::TimeStampMilisecondsToCurrentAgeInDays(messaging.lTimeStamp());
   messaging.Value = text;
-  messaging.lValueWritten = DateTimeExtensions::ToUnixTimeMilliSeconds(DateTime::UtcNow());
+  messaging.lValueWritten = CloudManager::BackendNowMs();
   messaging.lValueTime = messaging.lValueWritten;
   reminders::SaveRecordLocally();
   SaveServerData(text);

@@ -104,6 +104,33 @@ class BackendClient : public testing::Test {
   Ear ear;
 };
 
+// However far the device's clock runs ahead, the quickest of the backend's recent answers tells the backend's
+// time. A slow clock, or one that an answer's delay could explain, is left as it is.
+TEST_F(BackendClient, KnowsTheBackendsClockWhereTheDevicesRunsAhead) {
+  using std::chrono::seconds;
+  const struct {
+    seconds backend_behind;
+    double heard_slowly, heard_quickly;
+  } cases[] = {{seconds(86'400), 86'402, 86'400}, {seconds(-86'400), 0, 0}, {seconds(30), 0, 0}};
+  for (const auto& [backend_behind, heard_slowly, heard_quickly] : cases) {
+    SCOPED_TRACE(backend_behind.count());
+    Start();
+    server->UseClock([this, behind = backend_behind] { return time.Utc() - behind; });
+    const auto device_ahead = [this] {
+      return std::chrono::duration<double>(time.Utc() - database().BackendNow()).count();
+    };
+    EXPECT_EQ(device_ahead(), 0) << "before the first answer, the device's own";
+    network().SetLatency(2);
+    const Task<User> sign_in = auth().SignIn(Credential::Google(LocalUser("ada@example.org").id_token));
+    Wait(3);
+    ASSERT_TRUE(sign_in.Completed());
+    EXPECT_NEAR(device_ahead(), heard_slowly, 0.1);
+    network().SetLatency(0);
+    Finish(Own("M").Set(1));
+    EXPECT_NEAR(device_ahead(), heard_quickly, 0.1);
+  }
+}
+
 TEST_F(BackendClient, RemembersTheSignInPrivatelyAndForOneBackendOnly) {
   const User user = Finish(auth().SignInAnonymously());
   EXPECT_TRUE(user.anonymous);

@@ -114,6 +114,8 @@ void Channel::OnMessage(const std::string& text) {
   if (!connected_) return;
   const Json message = Json::Parse(text);
   if (!message.Find("id")) return event_received.Raise(message);
+  if (const Json* time = message.Find("time"); time && time->IsInt())
+    backend_clock_.Heard(time->AsInt(), Time::Utc());
   if (under_way_ == 0 || message["id"] != queue_.front().request["id"]) return;  // of a dropped write
 
   Answer answer{message["result"]};

@@ -8,6 +8,7 @@
 #include "engine/async/event.h"
 #include "engine/async/task.h"
 #include "platform/backend/backend_error.h"
+#include "platform/backend/client/backend_clock.h"
 #include "platform/backend/transport.h"
 #include "platform/json/json.h"
 
@@ -37,6 +38,7 @@ class Channel final : public Transport::Receiver {
   Event<const std::string&> token_retired;
 
   bool connected() const { return connected_; }
+  const BackendClock& backend_clock() const { return backend_clock_; }
   bool Reachable() const { return transport_->Reachable(); }
   int64_t last_write_number() const { return last_write_number_; }
 
@@ -94,6 +96,7 @@ class Channel final : public Transport::Receiver {
   int64_t last_write_number_;
   bool connected_ = false;
   bool closed_ = false;
+  BackendClock backend_clock_;
 };
 
 // Runs `action` in a later frame, in order with what the transport delivers, unless its owner is gone by

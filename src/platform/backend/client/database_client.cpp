@@ -33,6 +33,8 @@ void DatabaseClient::Purge() {
 
 void DatabaseClient::GoOffline() { channel_.Close(); }
 
+UtcTime DatabaseClient::BackendNow() const { return channel_.backend_clock().At(Time::Utc()); }
+
 // The time orders the keys. The tail keeps two devices apart, and one device whose clock was set back.
 std::string DatabaseClient::NewKey() {
   const auto now = std::chrono::floor<std::chrono::milliseconds>(Time::Utc().time_since_epoch());

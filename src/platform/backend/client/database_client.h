@@ -18,6 +18,7 @@ class DatabaseClient final : public Database {
   void DisablePersistence() override { cache_.Disable(); }
   void Purge() override;
   void GoOffline() override;
+  UtcTime BackendNow() const override;
 
  private:
   struct Listener {
