@@ -4,12 +4,14 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -41,6 +43,10 @@ constexpr double kMostDelayMs = 50;
 constexpr double kMostBystanderMs = 20;      // for a read or a write, 99 times in 100
 constexpr double kLongestBystanderMs = 500;  // for any
 constexpr double kMostHealthMs = 1000;       // for GET /health beside a flood of connections
+constexpr double kMostPeakMegabytes = 300;   // of the service, beside connections that come and go
+constexpr double kMostKeptMegabytes = 150;   // a few seconds after they have gone
+constexpr auto kRecovery =
+    std::chrono::seconds(1);  // after a flood, before the bystander is held to its bounds
 // As large as a user may write, and at most 3.9 MB.
 constexpr size_t kBigValue = std::min<size_t>(3'900'000, backend::Limits().largest_value - 2);
 
@@ -325,13 +331,246 @@ class SilentIssuer {
   std::string url_;
 };
 
+// How many cores the service of the neighbours' cases runs on, as on a small host; 0 for all.
+int service_cores = 3;
+
+cpu_set_t CoresFrom(int first, int end) {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  for (int core = first; core < end; ++core) CPU_SET(core, &cores);
+  return cores;
+}
+
+// Keeps the load program off the service's cores, so that it measures the service and not its own load.
+void LeaveTheServiceItsCores() {
+  const int all = static_cast<int>(std::thread::hardware_concurrency());
+  if (service_cores == 0 || all <= service_cores) return;
+  const cpu_set_t others = CoresFrom(service_cores, all);
+  sched_setaffinity(0, sizeof others, &others);
+}
+
+// `resonel-backend serve`, with all its threads on the first few cores.
+struct Service : ServerProcess {
+  explicit Service(const std::string& store, const std::string& issuer = "https://issuer.invalid")
+      : ServerProcess(store, issuer) {
+    if (service_cores == 0) return;
+    const cpu_set_t cores = CoresFrom(0, service_cores);
+    for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", id()))) {
+      sched_setaffinity(std::stoi(task.path().filename()), sizeof cores, &cores);
+    }
+  }
+};
+
+// Runs `work` on threads of its own until it is destroyed. `work` returns once `done` is set, or throws when
+// the service has ended its connection, as it may.
+class Crowd {
+ public:
+  void Add(std::function<void(const std::atomic<bool>& done)> work) {
+    threads_.emplace_back([this, work = std::move(work)] {
+      try {
+        work(done_);
+      } catch (const std::exception&) {
+      }
+    });
+  }
+  ~Crowd() {
+    done_ = true;
+    threads_.clear();
+  }
+
+ private:
+  std::atomic<bool> done_ = false;
+  std::vector<std::jthread> threads_;
+};
+
+void SleepUnless(const std::atomic<bool>& done, Seconds span) {
+  for (const auto end = Clock::now() + span; !done && Clock::now() < end;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// Ten accounts that fill their nodes with the largest values, empty them and start over.
+class BigWriters {
+ public:
+  explicit BigWriters(const ServerProcess& server) : neighbours_(SignedInDevices(server, 10)) {
+    for (WireDevice& neighbour : neighbours_) {
+      crowd_.Add([&](const std::atomic<bool>& done) {
+        while (!done) {
+          values_ += WriteBigValues(neighbour, 11.7);
+          neighbour.Write(Json::Object{{neighbour.node, nullptr}});
+        }
+      });
+    }
+  }
+
+  std::string What() const {
+    return fmt::format("while ten accounts write values of {:.2f} MB ({} so far)", kBigValue / 1e6,
+                       values_.load());
+  }
+
+ private:
+  std::deque<WireDevice> neighbours_;
+  std::atomic<int> values_ = 0;
+  Crowd crowd_;  // last, so that it stops first
+};
+
+// 80 connections of one account, each of which asks three times for its full node, never reads, hangs up
+// after two seconds and starts over.
+class ReconnectingReaders {
+ public:
+  static constexpr int kConnections = 80;
+
+  explicit ReconnectingReaders(const ServerProcess& server) : owner_(server.url()) {
+    owner_.SignInAnonymously();
+    megabytes_ = WriteBigValues(owner_, 15.6) * kBigValue / 1e6;
+    crowd_.Add([&](const std::atomic<bool>& done) {
+      const Json read =
+          Json::Object{{"id", 1}, {"op", "read"}, {"token", owner_.token}, {"path", owner_.node}};
+      while (!done) {
+        std::deque<Sleeper> sleepers;
+        for (int i = 0; i < kConnections; ++i) {
+          Sleeper& sleeper = sleepers.emplace_back(server.authority(), read);
+          sleeper.Ask(read);
+          sleeper.Ask(read);
+        }
+        ++rounds_;
+        SleepUnless(done, Seconds(2));
+      }
+    });
+  }
+
+  std::string What() const {
+    return fmt::format(
+        "{} connections that ask three times for a node of {:.1f} MB, never read and come "
+        "again every 2 s ({} rounds)",
+        kConnections, megabytes_, rounds_.load());
+  }
+
+ private:
+  WireDevice owner_;
+  double megabytes_ = 0;
+  std::atomic<int> rounds_ = 0;
+  Crowd crowd_;
+};
+
+// Ten accounts whose full nodes each have 3 connections of 32 listeners, and a device of each that writes a
+// little, ten times a second.
+class ListenerFlood {
+ public:
+  static constexpr int kAccounts = 10, kConnections = 3;
+
+  explicit ListenerFlood(const ServerProcess& server) : writers_(SignedInDevices(server, kAccounts)) {
+    std::vector<std::jthread> setting_up;
+    std::mutex mutex;
+    for (WireDevice& writer : writers_) {
+      setting_up.emplace_back([&] {
+        const int values = WriteBigValues(writer, 4.2);
+        try {
+          for (int i = 0; i < kConnections; ++i) {
+            std::unique_lock lock(mutex);
+            WireDevice& listener = listeners_.emplace_back(server.url());
+            lock.unlock();
+            listener.token = writer.token;
+            listener.keep_events = false;
+            for (int number = 1; number <= static_cast<int>(backend::kMostListeners); ++number) {
+              listener.Listen(writer.node, number);
+            }
+          }
+        } catch (const std::exception&) {  // the service has ended a connection
+        }
+        const std::lock_guard lock(mutex);
+        megabytes_ = std::max(megabytes_, values * kBigValue / 1e6);
+      });
+    }
+    setting_up.clear();
+    for (WireDevice& writer : writers_) {
+      crowd_.Add([&](const std::atomic<bool>& done) {
+        while (!done) {
+          if (!writer.Write(Json::Object{{writer.node + "/TS", platform::ServerTimestamp()}}).Find("error")) {
+            ++writes_;
+          }
+          SleepUnless(done, Seconds(0.1));
+        }
+      });
+    }
+  }
+
+  std::string What() const {
+    int64_t events = 0;
+    for (const WireDevice& listener : listeners_) events += listener.events_heard;
+    return fmt::format("{} accounts with {} connections of {} listeners on {:.1f} MB ({} writes, {} events)",
+                       kAccounts, kConnections, backend::kMostListeners, megabytes_, writes_.load(), events);
+  }
+
+ private:
+  std::deque<WireDevice> writers_, listeners_;
+  double megabytes_ = 0;
+  std::atomic<int> writes_ = 0;
+  Crowd crowd_;
+};
+
+// The bystander beside the flood, and again from a moment after it has stopped.
+template <typename Flood>
+bool BesideFlood(const std::string& store, Bystander& bystander, std::optional<Flood>& flood, Seconds span) {
+  const Latencies beside = Bystand(bystander, span);
+  const std::string what = flood->What();
+  flood.reset();
+  std::this_thread::sleep_for(kRecovery);
+  const bool met = ReportBystander(store, what, beside);
+  return ReportBystander(store, "a second after those", Bystand(bystander, span)) && met;
+}
+
+bool ReportMemory(const std::string& store, const ServerProcess& server, Seconds after) {
+  const double peak = MegabytesOf(server, "VmHWM:");
+  std::this_thread::sleep_for(after);
+  const double kept = MegabytesOf(server, "VmRSS:");
+  return Report(peak <= kMostPeakMegabytes && kept <= kMostKeptMegabytes,
+                fmt::format("{}, the service took {:.0f} MB at most and holds {:.0f} MB {:.0f} s later",
+                            store, peak, kept, after.count()));
+}
+
+bool BesideReconnectingReaders(const std::string& store, const ServerProcess& server, Seconds span) {
+  Bystander bystander(server);
+  std::optional<ReconnectingReaders> flood(std::in_place, server);
+  bool met = BesideFlood(store, bystander, flood, std::max(span, Seconds(15)));
+  return ReportMemory(store, server, Seconds(5)) && met;
+}
+
+bool BesideListeners(const std::string& store, const ServerProcess& server, Seconds span) {
+  Bystander bystander(server);
+  std::optional<ListenerFlood> flood(std::in_place, server);
+  bool met = BesideFlood(store, bystander, flood, span);
+  fmt::print("       {}, beside the listeners the service took {:.0f} MB at most\n", store,
+             MegabytesOf(server, "VmHWM:"));
+  return met;
+}
+
+// Each of the floods above at once.
+class AllFloods {
+ public:
+  explicit AllFloods(const ServerProcess& server) : writers_(server), readers_(server), listeners_(server) {}
+  std::string What() const { return "all of those at once"; }
+
+ private:
+  BigWriters writers_;
+  ReconnectingReaders readers_;
+  ListenerFlood listeners_;
+};
+
+bool BesideAllFloods(const std::string& store, const ServerProcess& server, Seconds span) {
+  Bystander bystander(server);
+  std::optional<AllFloods> flood(std::in_place, server);
+  bool met = BesideFlood(store, bystander, flood, std::max(span, Seconds(15)));
+  return ReportMemory(store, server, Seconds(5)) && met;
+}
+
 // Each case has a new store of its own.
 using NewStore = std::function<std::string()>;
 
 bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Seconds span) {
   bool met = true;
   {
-    const ServerProcess server(new_store());
+    const Service server(new_store());
     Bystander bystander(server);
     met &= ReportBystander(name, "alone", Bystand(bystander, span));
     WireDevice device(server.url());
@@ -339,21 +578,17 @@ bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Secon
     PrintHistoryWrites(name + ", alone", device);
   }
   {
-    const ServerProcess server(new_store());
+    const Service server(new_store());
     Bystander bystander(server);
-    std::deque<WireDevice> neighbours = SignedInDevices(server, 10);
-    int values = 0;
-    for (WireDevice& neighbour : neighbours) values += WriteBigValues(neighbour, 11.7);
-    met &= ReportBystander(
-        name, fmt::format("after ten accounts wrote {} values of {:.2f} MB", values, kBigValue / 1e6),
-        Bystand(bystander, span));
+    std::optional<BigWriters> writers(std::in_place, server);
+    met &= BesideFlood(name, bystander, writers, span);
     WireDevice device(server.url());
     device.SignInAnonymously();
     PrintHistoryWrites(name + ", beside the big values", device);
   }
   {
     constexpr int kSleepers = 80;
-    const ServerProcess server(new_store());
+    const Service server(new_store());
     Bystander bystander(server);
     WireDevice neighbour(server.url());
     neighbour.SignInAnonymously();
@@ -375,7 +610,7 @@ bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Secon
                   fmt::format("{}, beside them the service takes {:.0f} MB at most", name, megabytes));
   }
   for (const int readers : {16, 64}) {
-    const ServerProcess server(new_store());
+    const Service server(new_store());
     Bystander bystander(server);
     WireDevice owner(server.url());
     owner.SignInAnonymously();
@@ -399,7 +634,7 @@ bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Secon
   {
     constexpr int kSignIns = 20;
     const SilentIssuer issuer;
-    const ServerProcess server(new_store(), issuer.url());
+    const Service server(new_store(), issuer.url());
     Bystander bystander(server);
     std::vector<std::string> tokens;
     for (int i = 0; i < kSignIns; ++i) {
@@ -428,6 +663,16 @@ bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Secon
     std::ranges::sort(waits);
     fmt::print("       {}, the sign-ins were refused after {:.1f} s (median), {:.1f} s (the last)\n", name,
                waits.at(waits.size() / 2), waits.back());
+  }
+  return met;
+}
+
+// ---- Crowds: many connections of a few accounts that make the service read their large nodes.
+
+bool MeasureCrowds(const std::string& name, const NewStore& new_store, Seconds span) {
+  bool met = true;
+  for (const auto& beside : {BesideReconnectingReaders, BesideListeners, BesideAllFloods}) {
+    met &= beside(name, Service(new_store()), span);
   }
   return met;
 }
@@ -595,14 +840,21 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 60))
       ->capture_default_str();
   parser
+      .add_option("--service-cores", resonel::service_cores,
+                  "How many cores the service has beside its neighbours, as on a small host; 0 for all")
+      ->check(CLI::Range(0, 64))
+      ->capture_default_str();
+  parser
       .add_option("--part", part,
                   "speed: the service alone; neighbours: beside one heavy account; floods: beside a flood of "
-                  "sign-ups or connections")
-      ->check(CLI::IsMember({"all", "speed", "neighbours", "floods"}))
+                  "sign-ups or connections; crowds: beside readers that come again and listeners of large "
+                  "nodes")
+      ->check(CLI::IsMember({"all", "speed", "neighbours", "floods", "crowds"}))
       ->capture_default_str();
   CLI11_PARSE(parser, argc, argv);
 
   resonel::platform::AllowManyDescriptors();
+  resonel::LeaveTheServiceItsCores();
   try {
     const std::chrono::seconds span(seconds);
     const auto measure = [&](const auto& on_a_store) {
@@ -613,6 +865,7 @@ int main(int argc, char** argv) {
     bool met = (part != "all" && part != "speed") || resonel::Measure(devices, span);
     if (part == "all" || part == "neighbours") met &= measure(resonel::MeasureNeighbours);
     if (part == "all" || part == "floods") met &= measure(resonel::MeasureFloods);
+    if (part == "all" || part == "crowds") met &= measure(resonel::MeasureCrowds);
     return met ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "resonel-backend-load: {}\n", error.what());

@@ -30,7 +30,13 @@ Sleeper::Sleeper(const std::string& authority, const platform::Json& request)
     throw std::runtime_error("A sleeper was not let in.");
   }
 
-  // One text frame, masked with zeros, with its length in as few bytes as will do.
+  Ask(request);
+}
+
+Sleeper::~Sleeper() { close(socket_); }
+
+// One text frame, masked with zeros, with its length in as few bytes as will do.
+void Sleeper::Ask(const platform::Json& request) {
   const std::string text = request.Dump();
   const size_t size = text.size();
   const int length_bytes = size < 126 ? 0 : size <= 0xFFFF ? 2 : 8;
@@ -41,8 +47,6 @@ Sleeper::Sleeper(const std::string& authority, const platform::Json& request)
   frame.append(4, '\0');
   Send(frame + text);
 }
-
-Sleeper::~Sleeper() { close(socket_); }
 
 void Sleeper::Send(const std::string& bytes) {
   if (::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size())) {

@@ -14,6 +14,9 @@ class Sleeper {
   Sleeper(const Sleeper&) = delete;
   ~Sleeper();
 
+  // Another request on the same connection.
+  void Ask(const platform::Json& request);
+
  private:
   void Send(const std::string& bytes);
 

@@ -15,7 +15,12 @@ WireDevice::WireDevice(const std::string& url)
                .received =
                    [this](const std::string& text) {
                      Json message = Json::Parse(text);
-                     Change([&] { (message.Find("id") ? answers_ : events_).push_back(std::move(message)); });
+                     const bool answer = message.Find("id") != nullptr;
+                     if (!answer) {
+                       ++events_heard;
+                       if (!keep_events) return;
+                     }
+                     Change([&] { (answer ? answers_ : events_).push_back(std::move(message)); });
                    },
                .closed =
                    [this](const std::string& reason) {

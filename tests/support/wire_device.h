@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -21,6 +22,9 @@ class WireDevice {
   // Sent with every request that follows.
   std::string token;
   std::string node;  // the signed-in user's path
+  // When false, events are counted and dropped rather than kept for NextEvent.
+  std::atomic<bool> keep_events = true;
+  std::atomic<int64_t> events_heard = 0;
 
   // The whole answer, with its "result" or its "error".
   Json Ask(Json request);
