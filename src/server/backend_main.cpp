@@ -1,5 +1,7 @@
 // resonel-backend: the hosted backend, and the tool that gives it its content. See docs/hosting.md.
 
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <csignal>
@@ -49,7 +51,19 @@ void ReadListenAddress(const std::string& text, Options& options) {
   options.port = *port;
 }
 
+// Blocks as large as a node's value are mapped on their own, and given back once freed. Left to itself the
+// allocator raises that bound once such a block is freed, and from then on keeps what the answers of large
+// nodes took in an arena of each thread, long after they have gone. Two arenas serve the workers well enough.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+  constexpr int kMappedFrom = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+  mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 void RunServer(const Options& options) {
+  GiveLargeBlocksBack();
   std::signal(SIGPIPE, SIG_IGN);
   platform::AllowManyDescriptors();
   const SystemTime time;

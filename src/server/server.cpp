@@ -1,5 +1,6 @@
 #include "server/server.h"
 
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -49,6 +50,11 @@ constexpr auto kSufferance = 2s;  // to ask for /health, beyond the bound on con
 using HttpRequest = http::request<http::empty_body>;
 
 class Device;
+
+bool IsQuery(const platform::Json& request) {
+  const platform::Json* op = request.Find("op");
+  return op && op->IsString() && (op->AsString() == "read" || op->AsString() == "listen");
+}
 
 // Lets the workers carry out only a few requests of each account at a time, and keeps the others waiting in
 // turn, so that one account's work waits behind its own and nobody else's. Any thread may call it.
@@ -196,6 +202,7 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
   }
 
   void End() {
+    ended_ = true;
     open_ = false;
     closing_ = true;
     socket_.next_layer().close();
@@ -235,7 +242,12 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
         }
         InTurn(
             std::move(self),
-            [request = std::move(*request)](Device& device) { device.connection_.Answer(request); }, read_on);
+            [request = std::move(*request)](Device& device) {
+              // What only asks for a node is not worth reading for a device that has gone.
+              if (device.ended_ && IsQuery(request)) return;
+              device.connection_.Answer(request);
+            },
+            read_on);
       });
     });
   }
@@ -324,12 +336,17 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
     });
   }
 
+  // What a listener or an inbox would send a device that has gone waits for its next connection.
   void Schedule(std::function<void()> action) override {
     asio::post(turns_, [weak = weak_from_this(), action = std::move(action)] {
       std::shared_ptr<Device> self = weak.lock();
-      if (self)
+      if (self && !self->ended_)
         InTurn(
-            std::move(self), [action](Device&) { action(); }, [](Device&) {});
+            std::move(self),
+            [action](Device& device) {
+              if (!device.ended_) action();
+            },
+            [](Device&) {});
     });
   }
 
@@ -345,8 +362,9 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
   bool open_ = false;
   bool writing_ = false;
   bool closing_ = false;
-  bool released_ = false;  // from the counts of unsent answers, once it has ended
-  std::string account_;    // that its last request named; in its turns only
+  bool released_ = false;            // from the counts of unsent answers, once it has ended
+  std::atomic<bool> ended_ = false;  // for the workers to see
+  std::string account_;              // that its last request named; in its turns only
   asio::strand<asio::thread_pool::executor_type> turns_;
   Connection connection_;  // last: until it is gone, other threads may call Schedule
 };
