@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/bounds.h"
+#include "backend/event_pacer.h"
 #include "backend/store.h"
 #include "backend/watchers.h"
 #include "engine/scene/time.h"
@@ -63,6 +64,8 @@ class BackendService {
   Watchers& watchers() { return watchers_; }
   // The service's clock, in Unix milliseconds.
   int64_t NowMs() const;
+  // For the values that each account's listeners are sent.
+  EventPacer& pacer() { return pacer_; }
 
   // ---- For the operator, to whom no rule applies
 
@@ -84,6 +87,7 @@ class BackendService {
   std::shared_ptr<Store> store_;
   Surroundings surroundings_;
   Watchers watchers_;
+  EventPacer pacer_;
 };
 
 // What a store knows a sign-in token by.

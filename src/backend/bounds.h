@@ -18,6 +18,9 @@ struct Limits {
   size_t largest_value = 256 << 10;  // one text, number or truth value
   size_t largest_write = 2 << 20;
   size_t largest_node = 4 << 20;  // all that is below users/<id>
+  // The values that its listeners are sent, a second, once they have had twice as much at once. 0 for no
+  // bound, as a service of one device has.
+  size_t heard_per_second = 0;
 };
 
 }  // namespace resonel::backend

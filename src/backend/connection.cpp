@@ -1,5 +1,7 @@
 #include "backend/connection.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "backend/bounds.h"
@@ -193,21 +195,38 @@ void Connection::Refresh(int64_t listener_number) {
   const auto found = listeners_.find(listener_number);
   if (found == listeners_.end()) return;
   Listener& listener = found->second;
-  listener.alarm.due = false;
 
-  Json event = Json::Object{{"listener", listener_number}};
+  std::string text;
   try {
     // A sign-in whose data has been deleted must not hear what the account writes afresh.
+    std::string account;
     if (!BackendService::IsShared(listener.path)) {
-      BackendService::CheckOwner(service_.Authenticate(listener.token), listener.path);
+      account = service_.Authenticate(listener.token);
+      BackendService::CheckOwner(account, listener.path);
     }
-    const std::string digest = platform::Sha256(event.Set("value", service_.Read(listener.path)).Dump());
+    // Until then the alarm stays due: the changes meanwhile call for no other run.
+    if (const auto wait = service_.pacer().Wait(account); wait > wait.zero()) {
+      return RefreshLater(listener_number, wait);
+    }
+    listener.alarm.due = false;
+    const std::string value = service_.Read(listener.path).Dump();
+    service_.pacer().Spend(account, value.size());
+    const std::string digest = platform::Sha256(value);
     if (digest == std::exchange(listener.digest, digest)) return;
+    text = fmt::format(R"({{"listener":{},"value":{}}})", listener_number, value);
   } catch (const BackendError& refusal) {
+    Json event = Json::Object{{"listener", listener_number}};
     event.Set("error", platform::ToJson(refusal));
+    text = event.Dump();
     listeners_.erase(found);
   }
-  peer_.Deliver(event.Dump());
+  peer_.Deliver(std::move(text));
+}
+
+void Connection::RefreshLater(int64_t listener_number, std::chrono::nanoseconds delay) {
+  peer_.Schedule(delay, [this, self = lifetime(), listener_number] {
+    if (self.Alive()) Guarded([&] { Refresh(listener_number); });
+  });
 }
 
 void Connection::DeliverPushMessages() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,6 +23,12 @@ class Connection : public Trackable {
     virtual void HangUp() = 0;
     // Called on any thread. Runs the action later, in turn with Receive, unless the connection has ended.
     virtual void Schedule(std::function<void()> action) = 0;
+    // The same once `delay` has passed. Only a service that paces its listeners asks for it, so a peer
+    // without a clock of its own may run it at its next turn.
+    virtual void Schedule(std::chrono::nanoseconds delay, std::function<void()> action) {
+      (void)delay;
+      Schedule(std::move(action));
+    }
 
    protected:
     ~Peer() = default;
@@ -72,6 +79,7 @@ class Connection : public Trackable {
   const std::string& ReadablePath(const Json& request);
   void Arm(Alarm& alarm, const std::string& path, std::function<void()> step);
   void Refresh(int64_t listener_number);
+  void RefreshLater(int64_t listener_number, std::chrono::nanoseconds delay);
   void DeliverPushMessages();
   void Guarded(const std::function<void()>& step);
   void HangUp();

@@ -350,6 +350,16 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
     });
   }
 
+  void Schedule(std::chrono::nanoseconds delay, std::function<void()> action) override {
+    OnNetwork(shared_from_this(), [delay, action = std::move(action)](Device& device) mutable {
+      auto timer = std::make_shared<asio::steady_timer>(device.site_.network, delay);
+      timer->async_wait(
+          [timer, weak = device.weak_from_this(), action = std::move(action)](error_code) mutable {
+            if (const std::shared_ptr<Device> self = weak.lock()) self->Schedule(std::move(action));
+          });
+    });
+  }
+
   Site& site_;
   const Seat seat_;
   asio::steady_timer unnamed_{site_.network};  // until a request names an account

@@ -128,6 +128,26 @@ TEST_F(Server, RefusesARequestThatReadersCouldTakeInTwoWays) {
   EXPECT_EQ(device.AskText(padded(9, Json::kMaxDepth - 1))["error"], nullptr);
 }
 
+TEST_F(Server, AListenerOfAnAccountBeyondItsPaceHearsTheChangesMeanwhileAsOne) {
+  std::vector<std::string> options = ServerProcess::Lenient();
+  options.insert(options.end(), {"--heard-per-second", "1000"});
+  ServerProcess server(store, "https://issuer.invalid", "127.0.0.1:0", options);
+  WireDevice writer(server.url()), listener(server.url());
+  writer.SignInAnonymously();
+  listener.token = writer.token;
+  const std::string path = writer.node + "/note";
+  listener.Listen(path);
+
+  constexpr int kWrites = 20;
+  const auto note = [](int i) { return fmt::format("{:02} {}", i, std::string(900, '.')); };
+  for (int i = 1; i <= kWrites; ++i) ASSERT_EQ(writer.Write(Json::Object{{path, note(i)}})["error"], nullptr);
+  std::vector<std::string> heard;
+  while (heard.empty() || heard.back() != note(kWrites))
+    heard.push_back(listener.NextEvent()["value"].AsString());
+  EXPECT_LT(heard.size(), kWrites / 2);
+  EXPECT_TRUE(std::ranges::is_sorted(heard));
+}
+
 TEST_F(Server, LetsOneAddressHoldOnlySoManyConnectionsAndSignIns) {
   ServerProcess server(store, "https://issuer.invalid", "127.0.0.1:0",
                        {"--connections-per-address", "3", "--sign-ins-per-address", "2"});
