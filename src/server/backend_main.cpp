@@ -4,7 +4,10 @@
 
 #include <CLI/CLI.hpp>
 #include <boost/asio/ip/address.hpp>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 #include "backend/sqlite_store.h"
 #include "engine/base/log.h"
@@ -53,17 +56,27 @@ void ReadListenAddress(const std::string& text, Options& options) {
 
 // Blocks as large as a node's value are mapped on their own, and given back once freed. Left to itself the
 // allocator raises that bound once such a block is freed, and from then on keeps what the answers of large
-// nodes took in an arena of each thread, long after they have gone. Two arenas serve the workers well enough.
-void GiveLargeBlocksBack() {
+// nodes took in an arena of each thread, long after they have gone. Two arenas serve the workers well enough,
+// and what lies free in them is given back every few seconds. Returns what does that until it is destroyed.
+std::jthread GiveFreedMemoryBack() {
 #ifdef __GLIBC__
   constexpr int kMappedFrom = 128 << 10;
   mallopt(M_MMAP_THRESHOLD, kMappedFrom);
   mallopt(M_ARENA_MAX, 2);
+  return std::jthread([](const std::stop_token& stop) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any never;
+    const auto stopped = [&] { return stop.stop_requested(); };
+    while (!never.wait_for(lock, stop, std::chrono::seconds(2), stopped)) malloc_trim(0);
+  });
+#else
+  return {};
 #endif
 }
 
 void RunServer(const Options& options) {
-  GiveLargeBlocksBack();
+  const std::jthread trimming = GiveFreedMemoryBack();
   std::signal(SIGPIPE, SIG_IGN);
   platform::AllowManyDescriptors();
   const SystemTime time;

@@ -9,6 +9,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -37,6 +38,7 @@ constexpr size_t kWorkers = 16;    // and so the most connections to a database
 constexpr size_t kMostAtOnce = 1;  // requests of one account that the workers carry out together
 constexpr size_t kMostUnsentOfAccount = 32 << 20;  // in answers that its devices have not read
 constexpr size_t kMostUnsentOfAll = 64 << 20;
+constexpr size_t kMostSlack = 64 << 10;  // of an answer's text, beyond what it holds
 constexpr auto kHandshakeTimeout = 10s;
 constexpr auto kLongestSilence = 60s;  // a ping goes out halfway
 constexpr auto kAcceptRetry = 100ms;
@@ -95,6 +97,38 @@ class Lanes {
 };
 
 // What all connections share. The members go in reverse, and connections with `network`.
+// The answers that the workers have handed to the network thread, which has not queued them yet. A worker
+// that hands over a large one waits while they come to more than kMostHandedOver, so that workers quicker
+// than the network cannot pile answers up outside the bounds of what devices have not read. It waits a
+// second at most, so that a network thread that has stopped holds up nobody for long. Any thread may call it.
+class Handover {
+ public:
+  void Give(size_t bytes) {
+    std::unique_lock lock(mutex_);
+    if (bytes >= kLargeAnswer) {
+      taken_.wait_for(lock, kLongestWait, [&] { return given_ == 0 || given_ + bytes <= kMostHandedOver; });
+    }
+    given_ += bytes;
+  }
+
+  void Take(size_t bytes) {
+    {
+      const std::lock_guard lock(mutex_);
+      given_ -= bytes;
+    }
+    taken_.notify_all();
+  }
+
+ private:
+  static constexpr size_t kLargeAnswer = 64 << 10;
+  static constexpr size_t kMostHandedOver = 16 << 20;
+  static constexpr auto kLongestWait = 1s;
+
+  std::mutex mutex_;
+  std::condition_variable taken_;
+  size_t given_ = 0;
+};
+
 struct Site {
   Site(BackendService& service, const Admission& admission)
       : service(service), admission(admission), bounds(admission.per_address) {
@@ -114,6 +148,7 @@ struct Site {
   std::map<const Device*, std::weak_ptr<Device>> devices;
   bool closing = false;
   Lanes lanes;
+  Handover handover;
   // The bytes of answers that devices have not read, of all and of each account. For the network thread.
   size_t unsent = 0;
   std::map<std::string, size_t, std::less<>> unsent_of;
@@ -325,9 +360,15 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
   }
 
   void Deliver(std::string text) override {
-    OnNetwork(shared_from_this(), [unsent = Unsent{std::move(text), account_}](Device& device) mutable {
-      if (!device.closing_) device.Queue(std::move(unsent));
-    });
+    // A large answer waits in no more than it needs.
+    if (text.capacity() - text.size() > kMostSlack) text.shrink_to_fit();
+    const size_t bytes = text.size();
+    site_.handover.Give(bytes);
+    OnNetwork(shared_from_this(),
+              [unsent = Unsent{std::move(text), account_}, bytes](Device& device) mutable {
+                device.site_.handover.Take(bytes);
+                if (!device.closing_) device.Queue(std::move(unsent));
+              });
   }
 
   void HangUp() override {
