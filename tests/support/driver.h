@@ -107,7 +107,8 @@ class Driver {
 
   // ---- The screen
 
-  // A finger lands on the centre of the control of this name. Each throws when the press would not reach it.
+  // A finger lands on the centre of the control of this name, or where it shows when something lies over its
+  // centre. Each throws when no press would reach it.
   void Tap(const std::string& control) { Hold(control, 0); }
   void Hold(const std::string& control, double seconds);
   // `pixels` run to the right and down.
