@@ -107,6 +107,19 @@ TEST_F(Home, APlayButtonLeftInViewStartsNoSessionOnceItsChoiceIsGone) {
   EXPECT_EQ(State().SelectedVirtueIndex(), -1);
 }
 
+TEST_F(Home, AChoiceUndoneWhileTheSceneFadesOutDoesNotEmptyTheSession) {
+  Press("GoVirtues");
+  Press("Virtue5");
+  Press("TabSleep");
+  app->Tap("PlayLastVirtue");
+  app->Tap("TabVirtues");
+  app->Wait(0.2);
+  if (app->Reaches("Virtue5")) app->Tap("Virtue5");
+  app->WaitForScene("SceneMeditation");
+  if (app->Reaches("WaysContinue")) Press("WaysContinue");
+  EXPECT_TRUE(app->Shows("AUTHENTICITY"));
+}
+
 TEST_F(Home, TheChoicesOutliveTheAppAndTheListOpensAtTheChosenVirtue) {
   Press("GoChakras");
   Press("Chakra0");

@@ -19,7 +19,6 @@ using GlobalEnums::eScreenType;
 
 void HomeManager::ButtonMediative() {
   SoundManager::Instance->PlayAudioButtonPing();
-  if (auto* pages = _scrollSnap->object().Get<ui::Group>()) pages->SetTakesInput(false);
   ButtonPlayDeepSleep();
 }
 
@@ -34,8 +33,11 @@ void HomeManager::ButtonDeepSleep() {
   ReportEvent::UserEvents::SendButtonSleepEvent();
 }
 
+// The session is chosen: while the scene fades out, the pages neither move nor take a press, so that no
+// choice on them can be undone.
 void HomeManager::ButtonPlayDeepSleep() {
   launched_ = true;
+  if (auto* pages = _scrollSnap->object().Get<ui::Group>()) pages->SetTakesInput(false);
   ScreenManager::Instance->ScreenChange(eScreenType::SceneMeditation);
 }
 
@@ -132,6 +134,7 @@ void HomeManager::SetPage(int page) {
 }
 
 void HomeManager::GlideTo(Page page) {
+  if (launched_) return;
   SetPage(page);
   _scrollSnap->GoToScreen(page, /*immediate=*/false);
 }
