@@ -116,9 +116,11 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     sign_ins_started_ = unsaved_short_ = 0;
     std::string signed_in_as;  // before the record file was spoiled
     Note(fmt::format("\n{}:", kDeviceNames[gadget]));
-    if (deleting_.contains(gadget)) {
+    if (cloud_waits_for_ == gadget) {
       // It finishes what the player asked for, which needs the network where the cloud has yet to hear of it.
       app().SetNetwork(true);
+      app().SetLatency(0);
+      app().SetRejecting(false);
     } else if (held_.contains(gadget) && Chance(12) && hazards_) {
       signed_in_as = SpoilRecordFile(gadget);
       standing_in_.insert(gadget);
@@ -141,7 +143,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       app().Wait(Pick({0.0, 0.02, 0.05, 0.1, 0.3, 1.5}));
       ExpectNothingLeftTheCloud();
     }
-    if (deleting_.contains(gadget) && !deleted_here_) ExpectDeletionFinished();
+    if (cloud_waits_for_ == gadget && !deleted_here_) ExpectCloudDeleted();
     if (deleted_here_ || told_here_) {
       deleted_here_ = told_here_ = false;
       return;
@@ -174,7 +176,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       Open(gadget);
     }
     Start();
-    if (deleting_.contains(gadget)) ExpectDeletionFinished();
+    if (cloud_waits_for_ == gadget) ExpectCloudDeleted();
     if (!HasAccount()) SignInWithGoogle();
     EXPECT_TRUE(cloud().IsInitialized) << kDeviceNames[gadget];
     ExpectNothingLeftTheCloud();
@@ -222,8 +224,8 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   // Working on a stand-in for a spoiled record file, which has yet to meet the cloud.
   std::set<Gadget> standing_in_;
 
-  // Where the player confirmed a deletion that a quit or a kill cut short: the device, and the account's
-  // node.
+  // Where the player confirmed a deletion that a quit or a kill cut short, which a later start may still have
+  // to finish: the device, and the account's node.
   std::map<Gadget, std::string> deleting_;
   // The one whose node still holds what the player deleted.
   std::optional<Gadget> cloud_waits_for_;
@@ -479,12 +481,11 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     return false;
   }
 
-  // The device on which the player confirmed a deletion has carried it out, in the cloud too.
-  void ExpectDeletionFinished() {
+  // The device on which the player confirmed a deletion has carried it out in the cloud.
+  void ExpectCloudDeleted() {
     EXPECT_FALSE(StillHoldsDeleted(deleting_[current_]))
         << "a deletion cut short is not carried out" << story_;
-    deleting_.erase(current_);
-    if (cloud_waits_for_ == current_) cloud_waits_for_.reset();
+    cloud_waits_for_.reset();
   }
 
   // The app says that the data is deleted, and quits, after a deletion here that a quit or kill cut short,
@@ -495,7 +496,8 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     Note(here ? "deletion finished" : "told");
     if (here) {
       EXPECT_FALSE(app().Shows(kToldOfDeletion)) << "the device that deleted is told of another" << story_;
-      ExpectDeletionFinished();
+      if (cloud_waits_for_ == current_) ExpectCloudDeleted();
+      deleting_.erase(current_);
       deleted_here_ = true;
     } else {
       EXPECT_TRUE(app().Shows(kToldOfDeletion)) << story_;
