@@ -33,6 +33,7 @@ constexpr char kRecordFile[] = "playerdata.dat";
 
 constexpr char kDeletedHeader[] = "User data deleted.";
 constexpr char kToldOfDeletion[] = "Your data has been deleted on another device.";
+constexpr char kProcessing[] = "Processing...";
 
 // What the play scene logs at the end of a session, and when one is left before it counts.
 const std::set<eOnboardingState> kSessionSteps{
@@ -129,6 +130,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     }
     app().Frames(1);
     ExpectHeldAsLeft(gadget);
+    AwaitDeletion(gadget);
     if (!signed_in_as.empty()) {
       for (int frame = FramesIn(5); frame > 0 && !new_cloud_user && app().running(); --frame) app().Frames(1);
       const auto& user = Service<platform::Auth>().CurrentUser();
@@ -137,7 +139,10 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     }
     if (Chance(70)) app().Wait(Pick({0.5, 3.0}));  // or else the player is quicker than the first read
 
-    for (int steps = 1 + Below(kMostStepsInARun); steps > 0 && !Ended(); --steps) {
+    // The dialog of a deletion under way lets the player do nothing but wait.
+    const bool waits = app().Shows(kProcessing);
+    if (waits) Note("processing");
+    for (int steps = waits ? 0 : 1 + Below(kMostStepsInARun); steps > 0 && !Ended(); --steps) {
       Step();
       if (!app().running() || deleted_here_) break;
       app().Wait(Pick({0.0, 0.02, 0.05, 0.1, 0.3, 1.5}));
@@ -171,6 +176,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     current_ = gadget;
     Open(gadget);
     app().WaitUntil([this] { return new_cloud_user.has_value() || app().Shows(kDeletedHeader); });
+    AwaitDeletion(gadget);
     if (Ended()) {
       told_here_ = deleted_here_ = false;
       Open(gadget);
@@ -479,6 +485,15 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       if (deleted_.contains(key)) return true;
     }
     return false;
+  }
+
+  // A start that finishes a deletion cut short keeps the player waiting before it says so.
+  void AwaitDeletion(Gadget gadget) {
+    if (!deleting_.contains(gadget)) return;
+    for (int frame = FramesIn(30); frame > 0 && app().running() && !app().Shows(kDeletedHeader); --frame) {
+      if (frame < FramesIn(27) && !app().Shows(kProcessing)) break;
+      app().Frames(1);
+    }
   }
 
   // The device on which the player confirmed a deletion has carried it out in the cloud.
