@@ -491,7 +491,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   void AwaitDeletion(Gadget gadget) {
     if (!deleting_.contains(gadget)) return;
     for (int frame = FramesIn(30); frame > 0 && app().running() && !app().Shows(kDeletedHeader); --frame) {
-      if (frame < FramesIn(27) && !app().Shows(kProcessing)) break;
+      if (new_cloud_user && !app().Shows(kProcessing)) break;  // there was nothing left to finish
       app().Frames(1);
     }
   }
