@@ -231,9 +231,9 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   std::set<Gadget> standing_in_;
 
   // Where the player confirmed a deletion that a quit or a kill cut short, which a later start may still have
-  // to finish: the device, and the account's node.
-  std::map<Gadget, std::string> deleting_;
-  // The one whose node still holds what the player deleted.
+  // to finish.
+  std::set<Gadget> deleting_;
+  // The one of them whose deletion the cloud has yet to hear of.
   std::optional<Gadget> cloud_waits_for_;
 
   int Played() const {
@@ -434,7 +434,6 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     for (const Gadget other : with_account_) {
       for (const auto& [key, length] : held_[other].history) doomed.insert(key);
     }
-    const std::string node = UserNode();
     const Task<bool> deletion = cloud().DeleteUserData();
     if (Chance(50) && hazards_) {
       const double after = Below(26) / 10.0;
@@ -442,7 +441,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       const bool quit = Chance(50);
       Note(fmt::format("{} after {} s", quit ? "quit" : "kill", after));
       if (quit) app().Quit();
-      deleting_[current_] = node;
+      deleting_.insert(current_);
     } else {
       app().WaitUntil([&] { return deletion.Finished(); }, 120);
       app().WaitUntil([&] { return app().Reaches("DialogOk"); });
@@ -474,15 +473,20 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       });
     });
     unaware_ = with_account_;
-    if (deleting_.contains(current_) && StillHoldsDeleted(deleting_[current_])) {
+    if (deleting_.contains(current_) && StillHoldsDeleted()) {
       Note("(the cloud has yet to hear of it)");
       cloud_waits_for_ = current_;
     }
   }
 
-  bool StillHoldsDeleted(const std::string& node) {
-    for (const auto& [key, length] : LengthsIn(app().Node(node))) {
-      if (deleted_.contains(key)) return true;
+  // Some node of the cloud: the account's, or that of an anonymous account merged into it.
+  bool StillHoldsDeleted() {
+    const Json users = app().Node("users");
+    if (!users.IsObject()) return false;
+    for (const auto& [node, user] : users.AsObject()) {
+      for (const auto& [key, length] : LengthsIn(user)) {
+        if (deleted_.contains(key)) return true;
+      }
     }
     return false;
   }
@@ -498,8 +502,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
 
   // The device on which the player confirmed a deletion has carried it out in the cloud.
   void ExpectCloudDeleted() {
-    EXPECT_FALSE(StillHoldsDeleted(deleting_[current_]))
-        << "a deletion cut short is not carried out" << story_;
+    EXPECT_FALSE(StillHoldsDeleted()) << "a deletion cut short is not carried out" << story_;
     cloud_waits_for_.reset();
   }
 
