@@ -385,8 +385,14 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     }
     const std::string text = fmt::format("I am the light {}", ++affirmations_written_);
     Note(fmt::format("\"{}\"", text));
-    app().Tap("EditAffirmation");
-    app().Type(text);
+    try {
+      app().Tap("EditAffirmation");
+      app().Type(text);
+    } catch (const DriverError& error) {
+      // The dialog of a deletion elsewhere may come up over the field.
+      if (!app().Shows(kDeletedHeader)) ADD_FAILURE() << error.what() << story_;
+      return;
+    }
     ASSERT_EQ(record().messaging.Value, text) << story_;
     affirmation_known_ = !Unaware();
     if (affirmation_known_) {
