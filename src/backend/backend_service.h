@@ -62,6 +62,7 @@ class BackendService {
   // The messages that wait for this device, oldest first. They are handed out once.
   Json::Array TakePushMessages(const std::string& push_token);
   Watchers& watchers() { return watchers_; }
+  const Limits& limits() const { return surroundings_.limits; }
   // The service's clock, in Unix milliseconds.
   int64_t NowMs() const;
   // For the values that each account's listeners are sent.

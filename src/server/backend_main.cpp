@@ -32,7 +32,7 @@ struct Options {
   std::string issuer = platform::kGoogleIssuer;
   std::string client_id;
   std::string content_file;
-  Limits limits{.heard_per_second = 1 << 20};
+  Limits limits{.heard_per_second = 1 << 20, .sent_per_second = 2 << 20};
   Admission admission;
 };
 
@@ -120,6 +120,12 @@ int Run(int argc, char** argv) {
        }) {
     serve->add_option(name, *bytes, what)->check(CLI::PositiveNumber)->capture_default_str();
   }
+  serve
+      ->add_option("--sent-per-second", limits.sent_per_second,
+                   "The bytes of requests a second that one user's devices send, beyond four times that at "
+                   "once; 0 for no bound")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
   serve
       ->add_option("--heard-per-second", limits.heard_per_second,
                    "The bytes a second that one user's listeners are sent, beyond twice that at once; 0 for "

@@ -20,6 +20,7 @@
 
 #include "backend/bounds.h"
 #include "backend/connection.h"
+#include "backend/event_pacer.h"
 #include "engine/base/log.h"
 #include "platform/backend/protocol.h"
 
@@ -148,6 +149,8 @@ struct Site {
   std::map<const Device*, std::weak_ptr<Device>> devices;
   bool closing = false;
   Lanes lanes;
+  // For the requests of each account.
+  EventPacer sent{service.limits().sent_per_second, 4 * service.limits().sent_per_second};
   Handover handover;
   // The bytes of answers that devices have not read, of all and of each account. For the network thread.
   size_t unsent = 0;
@@ -275,6 +278,7 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
           self->account_ = std::move(account);
           self->named_account_ = true;
         }
+        if (!self->account_.empty()) self->site_.sent.Spend(self->account_, text.size());
         InTurn(
             std::move(self),
             [request = std::move(*request)](Device& device) {
@@ -298,13 +302,20 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
     }
     Lanes& lanes = self->site_.lanes;
     lanes.Enter(account, [self = std::move(self), account, work = std::move(work), next]() mutable {
-      auto& turns = self->turns_;  // before `self` moves
-      asio::post(turns, [self = std::move(self), account, work = std::move(work), next]() mutable {
-        work(*self);
-        Lanes& lanes = self->site_.lanes;
-        OnNetwork(std::move(self), std::move(next));
-        lanes.Leave(account);
-      });
+      auto run = [self, account, work = std::move(work), next]() mutable {
+        auto& turns = self->turns_;  // before `self` moves
+        asio::post(turns, [self = std::move(self), account, work = std::move(work), next]() mutable {
+          work(*self);
+          Lanes& lanes = self->site_.lanes;
+          OnNetwork(std::move(self), std::move(next));
+          lanes.Leave(account);
+        });
+      };
+      // An account that has sent more than its pace waits in its lane, and its later requests behind it.
+      const auto wait = self->site_.sent.Wait(account);
+      if (wait <= wait.zero()) return run();
+      auto timer = std::make_shared<asio::steady_timer>(self->site_.network, wait);
+      timer->async_wait([timer, run = std::move(run)](error_code) mutable { run(); });
     });
   }
 

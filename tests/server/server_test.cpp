@@ -148,6 +148,27 @@ TEST_F(Server, AListenerOfAnAccountBeyondItsPaceHearsTheChangesMeanwhileAsOne) {
   EXPECT_TRUE(std::ranges::is_sorted(heard));
 }
 
+TEST_F(Server, AnAccountThatSendsBeyondItsPaceWaitsAndNobodyElse) {
+  std::vector<std::string> options = ServerProcess::Lenient();
+  options.insert(options.end(), {"--sent-per-second", "2000"});  // 8,000 bytes at once
+  ServerProcess server(store, "https://issuer.invalid", "127.0.0.1:0", options);
+  WireDevice flooder(server.url()), bystander(server.url());
+  flooder.SignInAnonymously();
+  bystander.SignInAnonymously();
+  const auto note = [](int i) { return fmt::format("{} {}", i, std::string(9000, '.')); };
+
+  // The second write has to wait for the budget to come back from below -9,000.
+  std::future<void> flooding = std::async(std::launch::async, [&] {
+    for (int i = 1; i <= 2; ++i)
+      ASSERT_EQ(flooder.Write(Json::Object{{flooder.node + "/note", note(i)}})["error"], nullptr);
+  });
+  for (int i = 0; i < 20; ++i)
+    ASSERT_EQ(bystander.Write(Json::Object{{bystander.node + "/M", i}})["error"], nullptr);
+  EXPECT_EQ(flooding.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+  flooding.get();
+  EXPECT_EQ(flooder.Read(flooder.node + "/note")["result"], note(2)) << "what waits is taken, not refused";
+}
+
 TEST_F(Server, LetsOneAddressHoldOnlySoManyConnectionsAndSignIns) {
   ServerProcess server(store, "https://issuer.invalid", "127.0.0.1:0",
                        {"--connections-per-address", "3", "--sign-ins-per-address", "2"});
