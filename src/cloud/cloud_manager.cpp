@@ -4,9 +4,11 @@
 #include "analytics/analytics_names.h"
 #include "analytics/report_event.h"
 #include "cloud/cloud_bootstrap.h"
+#include "cloud/deletion_marker.h"
 #include "cloud/delivery_ledger.h"
 #include "cloud/sync_manager.h"
 #include "core/helpers/network.h"
+#include "core/helpers/waits.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
@@ -20,6 +22,7 @@ namespace report = ReportEvent::DeveloperEvents;
 constexpr char kNoProvider[] = "Unsigned";
 // Earlier than any time that the server has given.
 constexpr int64_t kLongAgoMs = 1;
+constexpr std::chrono::seconds kUntilTheEnd{1};
 
 void LogUser(const CloudManager::MaybeUser& user) {
   Log::Info("CloudManager/Initialize CurrentUser [{}]", user ? user->id : "");
@@ -103,6 +106,17 @@ Task<CloudManager::MaybeUser> CloudManager::Initialize(bool firstSignIn, bool wa
 
 Task<CloudManager::MaybeUser> CloudManager::RunInitialization(bool firstSignIn, bool wasAnonymous) {
   IsInitialized = false;
+  // A deletion of this run goes on by itself; one that the last run left is finished first.
+  const std::optional<std::string> user_id =
+      deleting_ ? std::nullopt : DeletionMarker(GameState::saveFilePath).Find();
+  if (user_id) {
+    const Task<bool> deletion = FinishDeletion(*user_id);
+    // Once the data is gone, the final dialog is the only way on, and it quits.
+    if (co_await deletion) {
+      const Task<bool> end = PollUntil(*this, kUntilTheEnd, [] { return false; });
+      co_await end;
+    }
+  }
   const bool hasLocalRecord = TakeLocalRecord();
 
   const Task<> bootstrap = *CloudBootstrap::InitializationTask;

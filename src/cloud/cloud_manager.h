@@ -143,6 +143,9 @@ class CloudManager : public Component {
   // Also drops the unsent writes and the cache, and leaves the database alone for the rest of the run.
   void Logout();
 
+  // The player has confirmed the deletion: from here on every start finishes it (cloud/deletion_marker.h).
+  // DeleteUserData does this too, as its first step.
+  void CommitToDeletion();
   // Both end in a dialog of their own. After a success nothing is stored any more, and the dialog quits.
   Task<bool> DeleteUserData();
   // Deletes the whole node and the account with it.
@@ -282,7 +285,8 @@ class CloudManager : public Component {
   void CompleteSignIn(bool firstSignIn, bool wasAnonymous);
 
   // Deletion
-  Task<> DeleteCloudData();
+  Task<bool> FinishDeletion(std::string user_id);
+  Task<> DeleteCloudData(std::string user_id);
   void OnDataDeletedElsewhere();
   Routine ForgetDeletedData();
   void DeleteDeviceData();

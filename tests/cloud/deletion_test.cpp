@@ -51,6 +51,25 @@ TEST_F(Deletion, ARefusalIsAFailure) {
   ExpectFailureWithNothingDeleted();
 }
 
+TEST_F(Deletion, WaitsForTheNetworkAndARefusalAtTheNextStartLeavesTheRecordToTheCloud) {
+  app().SetNetwork(false);
+  const Task<bool> deletion = cloud().DeleteUserData();
+  app().Wait(5);
+  EXPECT_FALSE(deletion.Finished());
+  EXPECT_TRUE(HasLocalFile());
+  Kill();
+  Open().SetRejecting(true);
+  app().WaitUntil([&] { return app().Shows("Data deletation failed."); });
+  EXPECT_EQ(UserNode(), node);
+  app().SetRejecting(false);
+  Press("DialogOk");
+
+  Relaunch();
+  EXPECT_EQ(UserNode(), node);
+  EXPECT_EQ(LocalHistory(), (Lengths{{key, 600}}));
+  EXPECT_EQ(record().playerStats.MeditationTimeTotal, 600);
+}
+
 TEST_F(Deletion, TheOlderRouteDeletesTheAccountToo) {
   EXPECT_TRUE(Await(cloud().DeleteUserData_()));
   app().Wait(1.5);

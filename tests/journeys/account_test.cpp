@@ -1,7 +1,10 @@
 // The start-up and the player's record on the shipped scenes, from the first start to the deletion.
 
+#include <set>
+
 #include "platform/backend/auth.h"
 #include "platform/files/file_system.h"
+#include "platform/notifications/notifications.h"
 #include "platform/sign_in/google_sign_in.h"
 #include "platform/sqlite/sqlite.h"
 #include "support/cloud_test.h"
@@ -16,6 +19,12 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+
+// As the program keeps its log, which names the account that signs in.
+struct KeptLog {
+  explicit KeptLog(const std::filesystem::path& file) { Log::KeepIn(file); }
+  ~KeptLog() { Log::KeepIn({}); }
+};
 
 class Account : public CloudTest {
  protected:
@@ -62,6 +71,18 @@ class Account : public CloudTest {
     app().Foreground();
     Press("DialogOk");
     EXPECT_FALSE(app().running());
+  }
+  // Nothing of the player's is left in the data folder but the congratulation texts.
+  void ExpectNothingPersonalOnTheDevice(std::initializer_list<std::string_view> personal) {
+    auto& files = Service<platform::FileSystem>();
+    EXPECT_TRUE(files.Exists(FolderOf(kPhone) / "playermsg.dat"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(FolderOf(kPhone))) {
+      EXPECT_THAT(entry.path().string(), Not(HasSubstr("playerdata")));
+      if (!entry.is_regular_file()) continue;
+      for (const std::string_view text : personal) {
+        EXPECT_EQ(files.Read(entry)->find(text), std::string::npos) << text << " in " << entry;
+      }
+    }
   }
   void AnnounceVersion(int version, const char* type) {
     app().SetRemoteConfig("app_version_google",
@@ -407,11 +428,7 @@ TEST_F(Account, TheQuitAfterADeletionIsTheLastThingReported) {
 
 TEST_F(Account, WhatWasDeletedStaysDeleted) {
   constexpr char kSecret[] = "I am braver than I think";
-  // As the program keeps its log, which names the account that signs in.
-  const struct KeptLog {
-    ~KeptLog() { Log::KeepIn({}); }
-  } kept_log;
-  Log::KeepIn(FolderOf(kPhone) / "resonel.log");
+  const KeptLog kept_log(FolderOf(kPhone) / "resonel.log");
   Launch();
   SignInThroughThePanel();
   const std::string node = UserNode();
@@ -420,20 +437,12 @@ TEST_F(Account, WhatWasDeletedStaysDeleted) {
   record().messaging.oTimeStampUpdate();
   cloud().SaveMessagesLocalSerialized(GameState::Instance->MessageList);
   Relaunch();
-  auto& files = Service<platform::FileSystem>();
-  files.KeepUnreadable(FolderOf(kPhone) / "playerdata.dat", kSecret);
+  Service<platform::FileSystem>().KeepUnreadable(FolderOf(kPhone) / "playerdata.dat", kSecret);
 
   DeleteThroughTheDialogs();
   EXPECT_EQ(app().Node(node), nullptr);
   EXPECT_EQ(app().StoredSettings().Dump(), "{}");
-  EXPECT_TRUE(files.Exists(FolderOf(kPhone) / "playermsg.dat"));
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(FolderOf(kPhone))) {
-    EXPECT_THAT(entry.path().string(), Not(HasSubstr("playerdata")));
-    if (!entry.is_regular_file()) continue;
-    for (const char* personal : {kSecret, kEmail}) {
-      EXPECT_EQ(files.Read(entry)->find(personal), std::string::npos) << personal << " in " << entry;
-    }
-  }
+  ExpectNothingPersonalOnTheDevice({kSecret, kEmail});
 
   Launch();
   EXPECT_EQ(new_cloud_user, true);
@@ -549,6 +558,100 @@ TEST_F(Account, AKillAsADeviceHearsOfTheDeletionBringsNothingBack) {
   EXPECT_EQ(UserNode(), node);
   EXPECT_THAT(LocalHistory(), IsEmpty());
   EXPECT_THAT(CloudHistory(), IsEmpty());
+}
+
+// From the confirmation on, the deletion is the player's last word: a start after a quit or a kill at any
+// moment finishes it, and nothing of the old record comes back.
+TEST_F(Account, ADeletionCutShortAtAnyMomentIsFinishedByTheNextStart) {
+  constexpr char kSecret[] = "I am braver than I think";
+  const KeptLog kept_log(FolderOf(kPhone) / "resonel.log");
+  std::set<std::string> deleted;
+  for (const bool kill : {false, true}) {
+    for (int tenths = 0; tenths <= 25; ++tenths) {
+      SCOPED_TRACE(
+          fmt::format("{} {:.1f} s after the confirmation", kill ? "killed" : "closed", tenths / 10.0));
+      Launch();
+      SignInThroughThePanel();
+      const std::string node = UserNode();
+      EXPECT_THAT(CloudHistory(), Each(testing::Key(Not(testing::AnyOfArray(deleted)))));
+      deleted.insert(Meditate(600));
+      cloud().UpdateMessagingAfirmationText(kSecret);
+      GameState::Instance->MeditationTimer = 900;
+      cloud().SaveMessagesLocalSerialized(GameState::Instance->MessageList);
+      auto& notifications = Service<platform::Notifications>();
+      notifications.RegisterChannel({.id = "reminders"});
+      notifications.Schedule(
+          {.title = "Affirmation", .text = kSecret, .fire_time = DateTime::Now() + std::chrono::days(1)},
+          "reminders");
+      Relaunch();
+      ASSERT_THAT(app().Cloud()["hi"]["HR"].AsObject(), Not(IsEmpty()));
+
+      Follow("deleteAcc");
+      Press("DialogInput");
+      app().Type("delete permanently");
+      app().WaitUntil([&] { return app().Reaches("DialogOk"); });
+      app().Wait(kFade);
+      app().Tap("DialogOk");
+      app().Wait(tenths / 10.0);
+      kill ? Kill() : app().Quit();
+
+      Open();
+      app().WaitUntil([&] { return app().Shows("User data deleted."); });
+      EXPECT_FALSE(app().Shows("on another device"));
+      EXPECT_EQ(app().Node(node + "/hi"), nullptr);
+      EXPECT_EQ(app().Node(node + "/me"), nullptr);
+      EXPECT_EQ(app().StoredSettings().Dump(), "{}");
+      EXPECT_THAT(app().Notifications(), IsEmpty());
+      ExpectNothingPersonalOnTheDevice({kSecret, kEmail});
+      EXPECT_THAT(app().TakeErrors(), IsEmpty());
+      EXPECT_LE(app().log().Count("The account's data has been deleted."), 1);
+      Press("DialogOk");
+      EXPECT_FALSE(app().running());
+
+      Launch();
+      EXPECT_EQ(new_cloud_user, true);
+      EXPECT_THAT(LocalHistory(), IsEmpty());
+      EXPECT_NE(record().messaging.Value, kSecret);
+      SignInAnonymously();
+      const Lengths fresh{{Meditate(60), 60}};
+      app().Background();
+      app().Wait(1);
+      EXPECT_EQ(CloudHistory(), fresh);
+      EXPECT_NE(app().Cloud()["me"]["V"], kSecret);
+      app().Quit();
+    }
+  }
+}
+
+// The backend has deleted the data, and its answer is lost with the app: the next start hears that the data
+// is gone as the answer it waited for, not as news from another device.
+TEST_F(Account, AKillBeforeTheDeletionIsAnsweredIsToldAsThisDevicesDeletion) {
+  Launch();
+  SignInThroughThePanel();
+  const std::string node = UserNode();
+  Meditate(600);
+  Relaunch();
+  app().SetLatency(8);
+  Follow("deleteAcc");
+  Press("DialogInput");
+  app().Type("delete permanently");
+  Press("DialogOk");
+  app().Wait(2);
+  ASSERT_TRUE(app().Shows("Processing..."));
+  ASSERT_EQ(app().Node(node + "/hi"), nullptr);
+
+  Open();
+  app().WaitUntil([&] { return app().Shows("User data deleted."); });
+  EXPECT_FALSE(app().Shows("on another device"));
+  EXPECT_THAT(app().TakeErrors(), IsEmpty());
+  EXPECT_EQ(app().log().Count("The account's data has been deleted."), 1);
+  EXPECT_FALSE(std::filesystem::exists(FolderOf(kPhone) / "playerdata.dat"));
+  Press("DialogOk");
+  EXPECT_FALSE(app().running());
+
+  Launch();
+  EXPECT_EQ(new_cloud_user, true);
+  EXPECT_THAT(LocalHistory(), IsEmpty());
 }
 
 }  // namespace

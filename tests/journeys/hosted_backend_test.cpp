@@ -1,3 +1,5 @@
+#include <set>
+
 #include "cloud/cloud_manager.h"
 #include "platform/backend/auth.h"
 #include "platform/backend/database.h"
@@ -11,6 +13,12 @@
 
 namespace resonel {
 namespace {
+
+using testing::AnyOfArray;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 class HostedBackend : public WelcomeRoute {
  protected:
@@ -192,6 +200,68 @@ TEST_F(HostedBackend, ADeletionOnOneComputerClearsTheCopyOfAnotherAndNothingCome
   SignInOnANewComputer(second);
   EXPECT_EQ(app->Cloud()["hi"]["HR"], nullptr);
   EXPECT_EQ(app->RecordJson()["ps"]["M"], 0);
+}
+
+// A quit or a kill after the confirmation: the next start finishes the deletion, and nothing of the old
+// record reaches the account again. The moments are those where a step begins or ends (the confirmation's
+// fade, the request, its answer, the pause, the device's copy, the final dialog); the journey on the built-in
+// backend tries every tenth of a second.
+TEST_F(HostedBackend, ADeletionCutShortAtAnyMomentIsFinishedByTheNextStart) {
+  constexpr char kSecret[] = "I am braver than I think";
+  const TemporaryFolder phone;
+  const auto keys = [](const platform::Json& record) {
+    std::set<std::string> keys;
+    if (record["hi"]["HR"].IsObject()) {
+      for (const auto& [key, entry] : record["hi"]["HR"].AsObject()) keys.insert(key);
+    }
+    return keys;
+  };
+  const auto session = [](int seconds) {
+    return CloudManager::Instance->InsertHistoryRecord(HistoryRecord(seconds, eHistoryType::Meditation))
+        .Result();
+  };
+  std::set<std::string> deleted;
+  Open(first, phone.path());
+  WaitFor("Continue");
+  for (const bool kill : {false, true}) {
+    for (const int tenths : {0, 3, 6, 8, 12, 25}) {
+      SCOPED_TRACE(
+          fmt::format("{} {:.1f} s after the confirmation", kill ? "killed" : "closed", tenths / 10.0));
+      SignInWithGoogle();
+      EXPECT_THAT(keys(app->Cloud()), Each(Not(AnyOfArray(deleted))));
+      deleted.insert(session(600));
+      CloudManager::Instance->UpdateMessagingAfirmationText(kSecret);
+      app->Wait(1);
+      Follow("deleteAcc");
+      Press("DialogInput");
+      app->Type("delete permanently");
+      WaitFor("DialogOk");
+      app->Wait(kFade);
+      app->Tap("DialogOk");
+      app->Wait(tenths / 10.0);
+      if (!kill) app->Quit();
+
+      Open(first, phone.path());
+      app->WaitUntil([&] { return app->Shows("User data deleted."); });
+      EXPECT_FALSE(app->Shows("on another device"));
+      EXPECT_FALSE(std::filesystem::exists(phone.path() / "playerdata.dat"));
+      EXPECT_THAT(app->TakeErrors(), IsEmpty());
+      Press("DialogOk");
+      EXPECT_FALSE(app->running());
+
+      Open(first, phone.path());
+      WaitFor("Continue");
+      EXPECT_THAT(keys(app->RecordJson()), IsEmpty());
+      CloudManager::Instance->SignInAnonymous();
+      app->WaitUntil([] { return CloudManager::Instance->IsInitialized; });
+      const std::string fresh = session(60);
+      app->Wait(1);
+      EXPECT_THAT(keys(app->Cloud()), ElementsAre(fresh));
+      EXPECT_NE(app->Cloud()["me"]["V"], kSecret);
+    }
+  }
+  SignInWithGoogle();
+  EXPECT_THAT(keys(app->Cloud()), Each(Not(AnyOfArray(deleted))));
 }
 
 }  // namespace

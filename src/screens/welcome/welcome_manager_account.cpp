@@ -42,7 +42,7 @@ void WelcomeManager::ButtonDeleteAccount() {
     Dialog().ShowModalOkCancelDeleteUser(
         "Are you sure you want to delete your user data?",
         "There is no undo option!\nPlease write\n'delete permanently'\nto proceed.", "OK", "Cancel",
-        [this] { DeleteUserData(); });
+        [this] { DeleteUserData(); }, [] { CloudManager::Instance->CommitToDeletion(); });
   };
   WhenOnline([confirm] { Dialog().CloseModalThenOpen(confirm); });
 }

@@ -58,8 +58,10 @@ void PanelModalPopup::ShowModalOkCancel(const std::string& header, const std::st
 
 void PanelModalPopup::ShowModalOkCancelDeleteUser(const std::string& header, const std::string& body,
                                                   const std::string& buttonOkText,
-                                                  const std::string& buttonCancelText, Callback callbackOk) {
+                                                  const std::string& buttonCancelText, Callback callbackOk,
+                                                  Callback callbackConfirmed) {
   ShowModalOkCancel(header, body, buttonOkText, buttonCancelText, std::move(callbackOk), nullptr);
+  onButtonOkPressed = std::move(callbackConfirmed);
   SetOkInteractable(false);
   _confirmationInputField->SetText({});
   ShowInputField(true);
@@ -108,6 +110,7 @@ void PanelModalPopup::ShowModalTestUI() {
 }
 
 void PanelModalPopup::Show(Buttons buttons, const std::string& header, const std::string& body) {
+  onButtonOkPressed = nullptr;
   ShowButtons(buttons);
   _textHeader->SetText(header);
   _textBody->SetText(body);
@@ -130,6 +133,7 @@ void PanelModalPopup::Open() {
 // ---- Closing
 
 void PanelModalPopup::ButtonOK() {
+  Call(std::exchange(onButtonOkPressed, nullptr));
   Close([this] {
     Log::Info("Modal ButtonOK");
     RunOkCallback();

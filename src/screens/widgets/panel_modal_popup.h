@@ -33,10 +33,11 @@ class PanelModalPopup final : public Component {
 
   void ShowModalOkCancel(const std::string& header, const std::string& body, const std::string& buttonOkText,
                          const std::string& buttonCancelText, Callback callbackOk, Callback callbackCancel);
-  // OK stays locked until "delete permanently" has been typed.
+  // OK stays locked until "delete permanently" has been typed. `callbackConfirmed` runs at the press itself,
+  // before the fade: what the player has confirmed holds even if the app ends meanwhile.
   void ShowModalOkCancelDeleteUser(const std::string& header, const std::string& body,
                                    const std::string& buttonOkText, const std::string& buttonCancelText,
-                                   Callback callbackOk);
+                                   Callback callbackOk, Callback callbackConfirmed = nullptr);
   // Closes by itself once the network is back and then runs `callbackOnFix`, even if it was dismissed before.
   // With a `callbackCancel`, Cancel reads "Exit app".
   void ShowNoNetwork(const std::string& header, const std::string& body, Callback callbackCancel,
@@ -84,6 +85,7 @@ class PanelModalPopup final : public Component {
   Ref<ui::Group> _canvasGroup;
   Ref<ui::InputReceiver> _graphicRaycaster;
   Callback onButtonOkClicked, onButtonCancelClicked;
+  Callback onButtonOkPressed;  // at the press, before the fade
   RoutineHandle _coroutineNoNetwork;
   Tween fade_out_;
 };
