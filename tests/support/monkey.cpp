@@ -13,10 +13,11 @@ constexpr size_t kActionsRemembered = 40;
 constexpr double kLongFrame = 0.25;
 constexpr double kTimeToSync = 10;
 
-// The lines that tell of the device's copy of the account going: after a deletion here, or at a start that
-// finds the cloud's data deleted, by this device in an earlier run cut short or by another.
+// The lines that tell of the device's copy of the account going: after a deletion here, at a start that
+// finishes one that an earlier run began, or at one that finds the cloud's data deleted by another device.
 constexpr std::string_view kDeletionLines[] = {
     "DeleteUserData the cloud's data is deleted",
+    "DeleteUserData finishes the deletion",
     "the account's data has been deleted on another device",
 };
 
