@@ -47,10 +47,10 @@ int SeedCount() {
   return count ? std::atoi(count) : 48;
 }
 
-// Wrong clocks, spoiled record files and deletions cut short, where RESONEL_SYNC_HAZARDS is 1.
+// Wrong clocks, spoiled record files and deletions cut short, unless RESONEL_SYNC_HAZARDS is 0.
 bool WithHazards() {
   const char* hazards = std::getenv("RESONEL_SYNC_HAZARDS");
-  return hazards && std::string_view(hazards) == "1";
+  return !hazards || std::string_view(hazards) != "0";
 }
 
 // The onboarding log of a record's JSON form: a list, or an object keyed by position.
