@@ -393,7 +393,10 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       if (!app().Shows(kDeletedHeader)) ADD_FAILURE() << error.what() << story_;
       return;
     }
-    ASSERT_EQ(record().messaging.Value, text) << story_;
+    // A sync that ends just then may keep the cloud's text, if a slow clock judges this one the earlier.
+    if (options.clock_error >= 0s) {
+      ASSERT_EQ(record().messaging.Value, text) << story_;
+    }
     affirmation_known_ = !Unaware();
     if (affirmation_known_) {
       texts_.push_back(
@@ -560,10 +563,9 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       saved_.erase(key);
     }
     for (Text& text : texts_) text.may_be_lost |= text.device == gadget && !text.in_the_cloud;
-    const std::vector<int> log = OnboardingIn(stored);
-    for (const int step : held.steps) {
-      if (!std::ranges::count(log, step)) onboarding_.erase(step);
-    }
+    // Until it meets the cloud, the stand-in's rows take the positions of the cloud's, which give way to
+    // them.
+    onboarding_.clear();
     return held.user;
   }
 
@@ -585,7 +587,9 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     for (const auto& [key, length] : seen_in_cloud_) {
       if (unsure_.contains(key)) continue;
       EXPECT_TRUE(now.contains(key)) << key << " has left the cloud" << story_;
-      if (now.contains(key)) EXPECT_GE(now.at(key), length) << key << " got shorter" << story_;
+      if (now.contains(key)) {
+        EXPECT_GE(now.at(key), length) << key << " got shorter" << story_;
+      }
     }
     seen_in_cloud_ = now;
     EXPECT_LE(TotalIn(cloud), Played()) << "the cloud counts a minute twice" << story_;
