@@ -31,6 +31,13 @@ TEST(NetworkExcuse, LastsWhileTheNetworkFailsAndALittleAfter) {
   EXPECT_FALSE(excuse.Holds(start + seconds(630))) << "one bad moment does not forgive the rest of the run";
   excuse.Note(/*failing=*/true, start + seconds(700));
   EXPECT_TRUE(excuse.Holds(start + seconds(700)));
+
+  excuse.Note(/*failing=*/false, start + seconds(800));
+  excuse.Away(start + seconds(820), start + seconds(90'820));
+  EXPECT_TRUE(excuse.Holds(start + seconds(90'829))) << "a late answer waits for the foreground";
+  EXPECT_FALSE(excuse.Holds(start + seconds(90'830)));
+  excuse.Away(start + seconds(90'900), start + seconds(99'000));
+  EXPECT_FALSE(excuse.Holds(start + seconds(99'000)));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ struct MonkeyFinding : std::runtime_error {
 };
 
 // Whether the network explains an error that the app logs: while it fails, and for a while after it is
-// mended, since late answers and waits that run out still come in then. On the app's clock.
+// mended, since late answers and waits that run out still come in then. On the app's clock, of which the time
+// in the background does not count: what was due comes in once the app runs again.
 class NetworkExcuse {
  public:
   static constexpr std::chrono::seconds kAftermath{30};
@@ -23,6 +24,9 @@ class NetworkExcuse {
   void Note(bool failing, UtcTime now) {
     if (failing_ && !failing) until_ = now + kAftermath;
     failing_ = failing;
+  }
+  void Away(UtcTime from, UtcTime to) {
+    if (until_ > from) until_ += to - from;
   }
   bool Holds(UtcTime now) const { return failing_ || now < until_; }
 

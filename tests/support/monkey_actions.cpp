@@ -189,7 +189,9 @@ void Monkey::Leave() {
   const double seconds = AnyOf(kSecondsAway);
   Note(fmt::format("background {} s", seconds));
   app_->Background();
+  const UtcTime left = Time::Utc();
   app_->LateFrame(seconds);
+  network_excuse_.Away(left, Time::Utc());
   app_->Notifications();
   if (OneIn(10)) return Kill();
   app_->Foreground();
