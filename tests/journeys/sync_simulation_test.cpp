@@ -423,7 +423,10 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     for (auto later = std::next(text); later != texts_.end(); ++later) {
       if (seen_only && !later->in_the_cloud) continue;
       EXPECT_TRUE(MayOutlast(*text, *later))
-          << "the affirmation is \"" << value << "\", not \"" << later->value << "\"" << story_;
+          << "the affirmation is \"" << value << "\", not \"" << later->value << "\", written "
+          << std::chrono::duration_cast<std::chrono::seconds>(later->written - text->written).count()
+          << " s after it (clocks " << ClockName(text->clock_error) << ", then "
+          << ClockName(later->clock_error) << ")" << story_;
     }
   }
 
