@@ -325,7 +325,13 @@ class Device final : public std::enable_shared_from_this<Device>, private Connec
     if (!unsent_.empty()) {
       socket_.async_write(asio::buffer(unsent_.front().text),
                           [self = shared_from_this()](error_code error, size_t) {
-                            if (error || self->released_) return self->End();
+                            if (error || self->released_) {
+                              // The answer that was being written goes now, not with the device, which
+                              // may wait a while for its account's lane to let it go.
+                              self->End();
+                              self->unsent_.clear();
+                              return;
+                            }
                             self->Forget(self->unsent_.front());
                             self->unsent_.pop_front();
                             self->WriteNext();
