@@ -4,10 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <boost/asio/ip/address.hpp>
-#include <condition_variable>
 #include <csignal>
-#include <mutex>
-#include <thread>
 
 #include "backend/sqlite_store.h"
 #include "engine/base/log.h"
@@ -56,27 +53,17 @@ void ReadListenAddress(const std::string& text, Options& options) {
 
 // Blocks as large as a node's value are mapped on their own, and given back once freed. Left to itself the
 // allocator raises that bound once such a block is freed, and from then on keeps what the answers of large
-// nodes took in an arena of each thread, long after they have gone. Two arenas serve the workers well enough,
-// and what lies free in them is given back every few seconds. Returns what does that until it is destroyed.
-std::jthread GiveFreedMemoryBack() {
+// nodes took in an arena of each thread, long after they have gone. Two arenas serve the workers well enough.
+void GiveLargeBlocksBack() {
 #ifdef __GLIBC__
   constexpr int kMappedFrom = 128 << 10;
   mallopt(M_MMAP_THRESHOLD, kMappedFrom);
   mallopt(M_ARENA_MAX, 2);
-  return std::jthread([](const std::stop_token& stop) {
-    std::mutex mutex;
-    std::unique_lock lock(mutex);
-    std::condition_variable_any never;
-    const auto stopped = [&] { return stop.stop_requested(); };
-    while (!never.wait_for(lock, stop, std::chrono::seconds(2), stopped)) malloc_trim(0);
-  });
-#else
-  return {};
 #endif
 }
 
 void RunServer(const Options& options) {
-  const std::jthread trimming = GiveFreedMemoryBack();
+  GiveLargeBlocksBack();
   std::signal(SIGPIPE, SIG_IGN);
   platform::AllowManyDescriptors();
   const SystemTime time;
@@ -120,18 +107,18 @@ int Run(int argc, char** argv) {
        }) {
     serve->add_option(name, *bytes, what)->check(CLI::PositiveNumber)->capture_default_str();
   }
-  serve
-      ->add_option("--sent-per-second", limits.sent_per_second,
-                   "The bytes of requests a second that one user's devices send, beyond four times that at "
-                   "once; 0 for no bound")
-      ->check(CLI::NonNegativeNumber)
-      ->capture_default_str();
-  serve
-      ->add_option("--heard-per-second", limits.heard_per_second,
-                   "The bytes a second that one user's listeners are sent, beyond twice that at once; 0 for "
-                   "no bound")
-      ->check(CLI::NonNegativeNumber)
-      ->capture_default_str();
+  for (const auto& [name, bytes, what] : {
+           std::tuple(
+               "--sent-per-second", &limits.sent_per_second,
+               "The bytes of requests a second that one user's devices send, beyond four times that at "
+               "once; 0 for no bound"),
+           std::tuple(
+               "--heard-per-second", &limits.heard_per_second,
+               "The bytes a second that one user's listeners are sent, beyond twice that at once; 0 for "
+               "no bound"),
+       }) {
+    serve->add_option(name, *bytes, what)->check(CLI::NonNegativeNumber)->capture_default_str();
+  }
 
   Admission& admission = options.admission;
   serve
