@@ -671,6 +671,11 @@ bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Secon
 
 bool MeasureCrowds(const std::string& name, const NewStore& new_store, Seconds span) {
   bool met = true;
+  {
+    const Service server(new_store());
+    Bystander bystander(server);
+    met &= ReportBystander(name, "alone", Bystand(bystander, span));
+  }
   for (const auto& beside : {BesideReconnectingReaders, BesideListeners, BesideAllFloods}) {
     met &= beside(name, Service(new_store()), span);
   }
