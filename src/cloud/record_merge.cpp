@@ -1,6 +1,7 @@
 #include "cloud/record_merge.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "engine/base/enum_names.h"
@@ -67,8 +68,26 @@ void MergeMessaging(Messaging& server, const Messaging& local, const JobReport& 
   server.SetReminderDates(local.ReminderDates());
 }
 
+// The rows of `other` that `log` lacks, in their order; a step logged twice there is lacking once if `log`
+// has it once.
+std::vector<eOnboardingState> RowsLacking(const std::vector<eOnboardingState>& log,
+                                          const std::vector<eOnboardingState>& other) {
+  std::map<eOnboardingState, int> held;
+  for (const eOnboardingState row : log) ++held[row];
+  std::vector<eOnboardingState> lacking;
+  for (const eOnboardingState row : other) {
+    if (held[row]-- <= 0) lacking.push_back(row);
+  }
+  return lacking;
+}
+
+void AddLackingRows(std::vector<eOnboardingState>& log, const std::vector<eOnboardingState>& other) {
+  std::ranges::copy(RowsLacking(log, other), std::back_inserter(log));
+}
+
 void MergeStats(PlayerStats& server, const PlayerStats& local, int32_t total, const JobReport& report) {
   if (server.lTimeStamp() == local.lTimeStamp()) return;
+  const std::vector<eOnboardingState> server_log = server.OnboardingHistory;
 
   if (server.EnumUserSigningType != local.EnumUserSigningType) {
     Log::Warning("Mismatch EnumUserSigningType! local vs server [{}]/[{}]",
@@ -92,6 +111,9 @@ void MergeStats(PlayerStats& server, const PlayerStats& local, int32_t total, co
       local.OnboardingHistory.size() > server.OnboardingHistory.size()) {
     server.OnboardingHistory = local.OnboardingHistory;
   }
+  // Whichever log is taken, the rows that only the other holds follow it.
+  AddLackingRows(server.OnboardingHistory, server_log);
+  AddLackingRows(server.OnboardingHistory, local.OnboardingHistory);
   server.MeditationTimeTotal = total;
   server.oTimeStampUpdate();
 }
@@ -165,7 +187,8 @@ bool HasNews(const PlayerData& server, const PlayerData& local) {
   // A text that the cloud may lack needs a merge to decide whether it stays.
   if (local.messaging.lValueWritten != 0 || server.messaging.Value != local.messaging.Value) return true;
   if (server.playerStats.MeditationTimeTotal > local.playerStats.MeditationTimeTotal) return true;
-  if (server.playerStats.OnboardingHistory.size() > local.playerStats.OnboardingHistory.size()) return true;
+  if (!RowsLacking(local.playerStats.OnboardingHistory, server.playerStats.OnboardingHistory).empty())
+    return true;
   return !std::ranges::all_of(server.history.HistoryRecords, [&](const auto& entry) {
     return Covers(local.history, entry.first, entry.second);
   });

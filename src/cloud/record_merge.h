@@ -19,7 +19,8 @@ int32_t MergedTotal(const PlayerData& server, const PlayerData& local);
 // A text that the cloud has yet to take counts as written no later than `backend_now_ms`, when it would.
 void BoundTextTime(Messaging& local, int64_t backend_now_ms);
 
-// Two copies of one account's record.
+// Two copies of one account's record. Where their statistics differ, the onboarding log keeps the rows of
+// both: the log that the rules take first, then the other's rows that it lacks.
 void MergeCopies(PlayerData& server, const PlayerData& local, bool localIsOlder, const JobReport& report);
 
 // The record of an anonymous account is added to that of the account which replaces it.

@@ -169,7 +169,7 @@ TEST_F(RecordMerge, StatisticsAreMergedOnlyWhenTheirStampsDiffer) {
     int total;
     bool takes_review, takes_log;
   } cases[] = {
-      {100, 600, false, false}, {200, 900, true, true}, {50, 900, false, false}, {0, 900, false, true}};
+      {100, 600, false, false}, {200, 900, true, true}, {50, 900, false, true}, {0, 900, false, true}};
   for (const auto& [local_stamp, total, takes_review, takes_log] : cases) {
     SCOPED_TRACE(local_stamp);
     Reset();
@@ -243,7 +243,38 @@ TEST_F(RecordMerge, AFinishedOnboardingIsKeptWhicheverCopyHasIt) {
 
   local.playerStats.OnboardingHistory = {SceneHome};
   Merge();
-  EXPECT_THAT(server.playerStats.OnboardingHistory, ElementsAre(FinishedAsOldUser));
+  EXPECT_THAT(server.playerStats.OnboardingHistory, ElementsAre(FinishedAsOldUser, SceneWelcome, SceneHome));
+}
+
+// The log that the rules take keeps its order, and the rows that only the other holds follow it.
+TEST_F(RecordMerge, EachRowOfEitherOnboardingLogIsKept) {
+  using Log = std::vector<eOnboardingState>;
+  const struct {
+    const char* what;
+    Log server_log, local_log, merged;
+  } cases[] = {
+      {"the cloud's has finished",
+       {SignUp, PlayFinish, SceneFinishShow},
+       {SignUp, PlayCancel},
+       {SignUp, PlayFinish, SceneFinishShow, PlayCancel}},
+      {"the device's has finished",
+       {SignUp, PlayCancel},
+       {SceneHome, SignUp, PlayFinish, SceneFinishShow},
+       {SceneHome, SignUp, PlayFinish, SceneFinishShow, PlayCancel}},
+      {"a step logged twice on one", {SignUp, SceneHome}, {SignUp, SignUp}, {SignUp, SceneHome, SignUp}},
+  };
+  for (const auto& [what, server_log, local_log, merged] : cases) {
+    SCOPED_TRACE(what);
+    Reset();
+    server.playerStats.OnboardingHistory = server_log;
+    local.playerStats.OnboardingHistory = local_log;
+    local.playerStats.oTimeStampUpdate();
+    EXPECT_TRUE(HasNews(server, local));
+    Merge();
+    EXPECT_EQ(server.playerStats.OnboardingHistory, merged);
+    local.playerStats.OnboardingHistory = merged;
+    EXPECT_FALSE(HasNews(server, local));
+  }
 }
 
 TEST_F(RecordMerge, ALaterCopyWithAShorterOnboardingLogDoesNotShortenTheOther) {

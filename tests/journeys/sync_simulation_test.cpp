@@ -53,18 +53,6 @@ bool WithHazards() {
   return !hazards || std::string_view(hazards) != "0";
 }
 
-// The onboarding log of a record's JSON form: a list, or an object keyed by position.
-std::vector<int> OnboardingIn(const Json& record) {
-  std::vector<int> log;
-  const Json& rows = record["ps"]["OH"];
-  if (rows.IsArray()) {
-    for (const Json& row : rows.AsArray()) log.push_back(row.IsNull() ? -1 : static_cast<int>(row.AsInt()));
-  } else if (rows.IsObject()) {
-    for (const auto& [index, row] : rows.AsObject()) log.push_back(static_cast<int>(row.AsInt()));
-  }
-  return log;
-}
-
 int TotalIn(const Json& record) {
   const Json& total = record["ps"]["M"];
   return total.IsNumber() ? static_cast<int>(total.AsInt()) : 0;

@@ -1,5 +1,6 @@
 // Two devices of one account that meet after each has been offline for a while.
 
+#include "core/state/player.h"
 #include "support/cloud_test.h"
 
 namespace resonel {
@@ -30,6 +31,26 @@ class TwoDevices : public CloudTest {
     }
     app().Type(text);
     app().Wait(1);
+  }
+  // As the play scene ends a session. One too short for the history counts in the total alone, and logs
+  // that it was left; a whole one logs its end and the finish scene, which completes the onboarding.
+  void ShortSession(int seconds) {
+    record().playerStats.MeditationTimeTotal += seconds;
+    record().playerStats.oTimeStampUpdate();
+    player::AddTimedStep(eOnboardingState::PlayCancel, seconds);
+  }
+  void WholeSession(int seconds) {
+    Meditate(seconds);
+    player::AddTimedStep(eOnboardingState::PlayFinish, seconds);
+    player::AddClosingStep(eOnboardingState::SceneFinishShow);
+  }
+  void ExpectLoggedEverywhere(eOnboardingState step) {
+    for (const Gadget gadget : {kPhone, kTablet, kPhone}) {
+      Launch(gadget);
+      EXPECT_THAT(OnboardingIn(app().RecordJson()), testing::Contains(static_cast<int>(step))) << gadget;
+      EXPECT_THAT(OnboardingIn(app().Cloud()), testing::Contains(static_cast<int>(step))) << gadget;
+      app().Quit();
+    }
   }
 };
 
@@ -81,6 +102,33 @@ TEST_F(TwoDevices, SessionsThatFollowOneRecordOnBothAreAllCounted) {
     EXPECT_EQ(app().Cloud()["ps"]["M"], 187) << gadget;
     app().Quit();
   }
+}
+
+// A step that only one device's log holds, where the other's has completed the onboarding, is in the log
+// of both and of the cloud once they have met.
+TEST_F(TwoDevices, AStepLoggedOfflineStaysWhenTheOtherHasFinishedTheOnboarding) {
+  SetUpAccount(/*phone_seconds=*/0);
+  LaunchOffline(kPhone);
+  ShortSession(5);
+  app().Quit();
+  Launch(kTablet);
+  WholeSession(120);
+  app().Quit();
+  ExpectLoggedEverywhere(eOnboardingState::PlayCancel);
+}
+
+TEST_F(TwoDevices, AStepInTheCloudStaysWhenADeviceThatFinishedTheOnboardingSignsIn) {
+  Launch(kTablet);
+  SignInWithGoogle();
+  ShortSession(5);
+  app().Wait(1);
+  ASSERT_THAT(OnboardingIn(app().Cloud()), testing::Contains(static_cast<int>(eOnboardingState::PlayCancel)));
+  app().Quit();
+  Launch(kPhone);
+  WholeSession(120);
+  SignInWithGoogle();
+  app().Quit();
+  ExpectLoggedEverywhere(eOnboardingState::PlayCancel);
 }
 
 TEST_F(TwoDevices, TheAffirmationWrittenLastStaysWhicheverDeviceWasOffline) {

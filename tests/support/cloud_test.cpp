@@ -124,4 +124,16 @@ CloudTest::Lengths CloudTest::LengthsIn(const platform::Json& record) {
   return lengths;
 }
 
+std::vector<int> CloudTest::OnboardingIn(const platform::Json& record) {
+  std::vector<int> log;
+  const platform::Json& rows = record["ps"]["OH"];
+  if (rows.IsArray()) {
+    for (const platform::Json& row : rows.AsArray())
+      log.push_back(row.IsNull() ? -1 : static_cast<int>(row.AsInt()));
+  } else if (rows.IsObject()) {
+    for (const auto& [index, row] : rows.AsObject()) log.push_back(static_cast<int>(row.AsInt()));
+  }
+  return log;
+}
+
 }  // namespace resonel

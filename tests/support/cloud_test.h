@@ -51,6 +51,8 @@ class CloudTest : public testing::Test, public Trackable {
   static PlayerData& record() { return *GameState::Instance->PlayerData; }
   static std::string UserNode();
   static Lengths LengthsIn(const platform::Json& record);
+  // The onboarding log of a record's JSON form, a list or an object keyed by position; a gap reads -1.
+  static std::vector<int> OnboardingIn(const platform::Json& record);
   static int SecondsIn(const Lengths& history);
   Lengths LocalHistory() { return LengthsIn(app().RecordJson()); }
   Lengths CloudHistory() { return LengthsIn(app().Cloud()); }
