@@ -103,6 +103,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     }
     Open(gadget).SetAccount(kEmail);
     sign_ins_started_ = unsaved_short_ = 0;
+    run_started_ = true;
     std::string signed_in_as;  // before the record file was spoiled
     Note(fmt::format("\n{}:", kDeviceNames[gadget]));
     if (cloud_waits_for_ == gadget) {
@@ -145,6 +146,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       with_account_.insert(gadget);
     } else {
       with_account_.erase(gadget);
+      met_account_.erase(gadget);
     }
     if (GameState::Instance->PlayerData) held_[gadget] = HeldNow();
     if (!app().running()) {
@@ -163,6 +165,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   void CalmRun(Gadget gadget) {
     current_ = gadget;
     Open(gadget);
+    run_started_ = true;
     app().WaitUntil([this] { return new_cloud_user.has_value() || app().Shows(kDeletedHeader); });
     AwaitDeletion(gadget);
     if (Ended()) {
@@ -214,9 +217,17 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   // Signed in with the account when their last run ended; of those, the ones yet to learn of a deletion.
   std::set<Gadget> with_account_, unaware_;
   Gadget current_ = kPhone;
-  bool deleted_here_ = false, told_here_ = false;  // in this run
-  // Working on a stand-in for a spoiled record file, which has yet to meet the cloud.
+  bool deleted_here_ = false,
+       told_here_ =
+           false;  // in this run
+                   // Working on a stand-in for a spoiled record file, which has yet to meet the cloud.
   std::set<Gadget> standing_in_;
+  // Whose log of the onboarding has met the account's. Where a device's own log meets it, at a sign-in or
+  // after a spoiled file, the rows of one give way to the other's (the longer log, or the rows written last
+  // under one position), so the account's rows so far may be lost then.
+  std::set<Gadget> met_account_;
+  std::map<Gadget, int> meeting_runs_;  // of a meeting with the account, left to run
+  bool run_started_ = false;            // no step has seen the account in this run yet
 
   // Where the player confirmed a deletion that a quit or a kill cut short, which a later start may still have
   // to finish.
@@ -356,8 +367,6 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     for (const eOnboardingState step : steps) {
       const bool logged = step == eOnboardingState::SceneFinishShow ? player::AddClosingStep(step)
                                                                     : player::AddTimedStep(step, seconds);
-      // Rows logged on a stand-in for a spoiled file, before it has met the cloud, may share their
-      // positions with the cloud's, and give way to them.
       const bool stands_in = standing_in_.contains(current_) && !cloud().IsInitialized;
       if (logged && HasAccount() && !Unaware() && !stands_in) onboarding_.insert(static_cast<int>(step));
     }
@@ -466,6 +475,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     affirmation_known_ = false;
     held_.erase(current_);
     with_account_.erase(current_);
+    met_account_.erase(current_);
     // A device without the account keeps its own text, which a sign-in may bring to the account later.
     std::erase_if(texts_, [this](const Text& text) {
       return std::ranges::none_of(held_, [&](const auto& held) {
@@ -521,6 +531,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       EXPECT_TRUE(app().Shows(kToldOfDeletion)) << story_;
       unaware_.erase(current_);
       with_account_.erase(current_);
+      met_account_.erase(current_);
       held_.erase(current_);
       told_here_ = true;
     }
@@ -554,9 +565,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       saved_.erase(key);
     }
     for (Text& text : texts_) text.may_be_lost |= text.device == gadget && !text.in_the_cloud;
-    // Until it meets the cloud, the stand-in's rows take the positions of the cloud's, which give way to
-    // them.
-    onboarding_.clear();
+    met_account_.erase(gadget);
     return held.user;
   }
 
@@ -565,6 +574,16 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   void ExpectNothingLeftTheCloud() {
     if (!app().running()) return;
     if (cloud().IsInitialized) standing_in_.erase(current_);
+    if (HasAccount() && cloud().IsInitialized) {
+      // The rows that the meeting has left in the outbox may land at the next start.
+      if (met_account_.insert(current_).second) {
+        onboarding_.clear();
+        meeting_runs_[current_] = 2;
+      } else if (meeting_runs_[current_] > 0 && run_started_) {
+        onboarding_.clear();
+      }
+      if (std::exchange(run_started_, false)) --meeting_runs_[current_];
+    }
     if (GameState::Instance->PlayerData && !Unaware()) {
       EXPECT_LE(record().playerStats.MeditationTimeTotal, Played()) << "counted twice" << story_;
       ExpectNoneDeleted(app().RecordJson(), "the device");
@@ -629,6 +648,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       Note("cleared");
       unaware_.erase(gadget);
       with_account_.erase(gadget);
+      met_account_.erase(gadget);
       return;
     }
     EXPECT_EQ(now.history, left.history) << "history lost at the restart" << story_;
