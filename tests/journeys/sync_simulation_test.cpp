@@ -482,7 +482,9 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
         return !with_account_.contains(held.first) && held.second.affirmation == text.value;
       });
     });
-    unaware_ = with_account_;
+    // Those yet to learn of an earlier deletion are yet to learn of this one too.
+    unaware_.erase(current_);
+    unaware_.insert(with_account_.begin(), with_account_.end());
     if (deleting_.contains(current_) && StillHoldsDeleted()) {
       Note("(the cloud has yet to hear of it)");
       cloud_waits_for_ = current_;
