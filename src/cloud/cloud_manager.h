@@ -283,6 +283,8 @@ class CloudManager : public Component {
   bool IsSignedInAnonymously() const;
   void AnnounceNewAccount(const platform::User& user);
   void CompleteSignIn(bool firstSignIn, bool wasAnonymous);
+  Task<platform::User> SignInOnCloud(platform::Credential credential);
+  Task<> TakeAnonymousRecord();
 
   // Deletion
   Task<bool> FinishDeletion(std::string user_id);

@@ -1,6 +1,7 @@
 #include "analytics/report_event.h"
 #include "cloud/apple_sign_in_helper.h"
 #include "cloud/cloud_manager.h"
+#include "cloud/record_merge.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
@@ -73,6 +74,32 @@ void CloudManager::CompleteSignIn(bool firstSignIn, bool wasAnonymous) {
   if (LoadPlayerDataLocalSerialized()) SavePlayerDataLocalSerialized(LiveRecord());
   OnSignInComplete.Raise(true, false);
   Initialize(firstSignIn, wasAnonymous);
+}
+
+// The backend replaces the signed-in account with the one of `credential`, once an anonymous account's record
+// is in the live one.
+Task<User> CloudManager::SignInOnCloud(platform::Credential credential) {
+  const Task<> taken = TakeAnonymousRecord();
+  co_await taken;
+  const Task<User> sign_in = Service<Auth>().SignIn(std::move(credential));
+  co_return co_await sign_in;
+}
+
+// The node of an anonymous account can be read only while it is signed in. Where this run has yet to read it,
+// after a start without the network, or where the live record stands in for a spoiled record file, its record
+// is merged into the live one before another account replaces it. A read that fails fails the sign-in, which
+// would otherwise leave behind what only that node holds.
+Task<> CloudManager::TakeAnonymousRecord() {
+  if (IsInitialized || !IsSignedInAnonymously()) co_return;
+  const Task<platform::Snapshot> read = _userReference.Read();
+  const platform::Snapshot snapshot = co_await read;
+  const Record server = snapshot.Exists() ? ParseRecord(snapshot) : nullptr;
+  if (!server) co_return;
+  Log::Info("CloudManager the anonymous account's record goes with the sign-in");
+  const Record merged = PlayerData::Clone(*server);
+  record_merge::BoundTextTime(LiveRecord().messaging, BackendNowMs());
+  record_merge::MergeCopies(*merged, LiveRecord(), /*localIsOlder=*/false, [](const char*) {});
+  GameState::Instance->PlayerData = merged;
 }
 
 void CloudManager::SignOut() { Service<Auth>().SignOut(); }
@@ -151,8 +178,7 @@ void CloudManager::OnAuthenticationFinished(const Task<platform::GoogleUser>& ta
 }
 
 void CloudManager::SignInWithGoogleOnCloud(const std::string& idToken, bool wasAnonymous) {
-  Service<Auth>()
-      .SignIn(platform::Credential::Google(idToken))
+  SignInOnCloud(platform::Credential::Google(idToken))
       .Then(*this,
             [this, wasAnonymous](const Task<User>& task) { OnGoogleSignInFinished(task, wasAnonymous); });
 }
@@ -220,9 +246,8 @@ void CloudManager::PerformCloudAuthentication(bool wasAnonymous,
   const auto as_text = [](const std::vector<uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
   };
-  Service<Auth>()
-      .SignIn(platform::Credential::Apple(as_text(appleIdCredential.identity_token), rawNonce,
-                                          as_text(appleIdCredential.authorization_code)))
+  SignInOnCloud(platform::Credential::Apple(as_text(appleIdCredential.identity_token), rawNonce,
+                                            as_text(appleIdCredential.authorization_code)))
       .Then(*this, [this, wasAnonymous, cloudAuthCallback](const Task<User>& task) {
         HandleSignInWithUser(wasAnonymous, task, cloudAuthCallback);
       });

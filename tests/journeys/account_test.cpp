@@ -182,6 +182,41 @@ TEST_F(Account, ADamagedEmptiedOrMissingRecordFoundOfflineKeepsTheSignInAndComes
   EXPECT_FALSE(Service<platform::Auth>().CurrentUser());
 }
 
+// Where the network is back before the anonymous account's record has been read, the account that replaces
+// it takes that record along, and what was done in the meantime.
+TEST_F(Account, AnAnonymousRecordFoundSpoiledOfflineGoesWithItToTheGoogleAccount) {
+  const std::filesystem::path file = FolderOf(kPhone) / "playerdata.dat";
+  const struct {
+    const char* name;
+    std::function<void()> spoil;
+  } cases[] = {
+      {"damaged", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+      {"emptied", [&] { std::filesystem::resize_file(file, 0); }},
+      {"missing", [&] { std::filesystem::remove(file); }},
+  };
+  Lengths all;
+  for (const auto& [name, spoil] : cases) {
+    SCOPED_TRACE(name);
+    Kill();
+    std::filesystem::remove_all(FolderOf(kPhone));
+    Launch();
+    SignInAnonymously();
+    all[Meditate(600)] = 600;
+    app().Quit();
+    spoil();
+
+    Open().SetNetwork(false);
+    Start();
+    all[Meditate(300)] = 300;
+    app().SetNetwork(true);
+    SignInWithGoogle();
+    EXPECT_EQ(LocalHistory(), all);
+    EXPECT_EQ(CloudHistory(), all);
+    EXPECT_EQ(record().playerStats.MeditationTimeTotal, SecondsIn(all));
+    EXPECT_EQ(app().Cloud()["ps"]["M"], SecondsIn(all));
+  }
+}
+
 // Answers with a token that no backend takes.
 class ForgedGoogleSignIn final : public platform::GoogleSignIn {
   Task<platform::GoogleUser> SignIn() override {
