@@ -103,7 +103,6 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     }
     Open(gadget).SetAccount(kEmail);
     sign_ins_started_ = unsaved_short_ = 0;
-    run_started_ = true;
     std::string signed_in_as;  // before the record file was spoiled
     Note(fmt::format("\n{}:", kDeviceNames[gadget]));
     if (cloud_waits_for_ == gadget) {
@@ -113,7 +112,6 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       app().SetRejecting(false);
     } else if (held_.contains(gadget) && Chance(12) && hazards_) {
       signed_in_as = SpoilRecordFile(gadget);
-      standing_in_.insert(gadget);
     } else if (Chance(40)) {
       ChangeWeather();
     }
@@ -146,7 +144,6 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       with_account_.insert(gadget);
     } else {
       with_account_.erase(gadget);
-      met_account_.erase(gadget);
     }
     if (GameState::Instance->PlayerData) held_[gadget] = HeldNow();
     if (!app().running()) {
@@ -165,7 +162,6 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   void CalmRun(Gadget gadget) {
     current_ = gadget;
     Open(gadget);
-    run_started_ = true;
     app().WaitUntil([this] { return new_cloud_user.has_value() || app().Shows(kDeletedHeader); });
     AwaitDeletion(gadget);
     if (Ended()) {
@@ -217,17 +213,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   // Signed in with the account when their last run ended; of those, the ones yet to learn of a deletion.
   std::set<Gadget> with_account_, unaware_;
   Gadget current_ = kPhone;
-  bool deleted_here_ = false,
-       told_here_ =
-           false;  // in this run
-                   // Working on a stand-in for a spoiled record file, which has yet to meet the cloud.
-  std::set<Gadget> standing_in_;
-  // Whose log of the onboarding has met the account's. Where a device's own log meets it, at a sign-in or
-  // after a spoiled file, the rows of one give way to the other's (the longer log, or the rows written last
-  // under one position), so the account's rows so far may be lost then.
-  std::set<Gadget> met_account_;
-  std::map<Gadget, int> meeting_runs_;  // of a meeting with the account, left to run
-  bool run_started_ = false;            // no step has seen the account in this run yet
+  bool deleted_here_ = false, told_here_ = false;  // in this run
 
   // Where the player confirmed a deletion that a quit or a kill cut short, which a later start may still have
   // to finish.
@@ -367,8 +353,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     for (const eOnboardingState step : steps) {
       const bool logged = step == eOnboardingState::SceneFinishShow ? player::AddClosingStep(step)
                                                                     : player::AddTimedStep(step, seconds);
-      const bool stands_in = standing_in_.contains(current_) && !cloud().IsInitialized;
-      if (logged && HasAccount() && !Unaware() && !stands_in) onboarding_.insert(static_cast<int>(step));
+      if (logged && HasAccount() && !Unaware()) onboarding_.insert(static_cast<int>(step));
     }
   }
 
@@ -475,7 +460,6 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
     affirmation_known_ = false;
     held_.erase(current_);
     with_account_.erase(current_);
-    met_account_.erase(current_);
     // A device without the account keeps its own text, which a sign-in may bring to the account later.
     std::erase_if(texts_, [this](const Text& text) {
       return std::ranges::none_of(held_, [&](const auto& held) {
@@ -533,7 +517,6 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       EXPECT_TRUE(app().Shows(kToldOfDeletion)) << story_;
       unaware_.erase(current_);
       with_account_.erase(current_);
-      met_account_.erase(current_);
       held_.erase(current_);
       told_here_ = true;
     }
@@ -567,7 +550,10 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       saved_.erase(key);
     }
     for (Text& text : texts_) text.may_be_lost |= text.device == gadget && !text.in_the_cloud;
-    met_account_.erase(gadget);
+    const std::vector<int> log = OnboardingIn(stored);
+    for (const int step : held.steps) {
+      if (!std::ranges::count(log, step)) onboarding_.erase(step);
+    }
     return held.user;
   }
 
@@ -575,17 +561,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   // of the onboarding; no total counts a minute twice.
   void ExpectNothingLeftTheCloud() {
     if (!app().running()) return;
-    if (cloud().IsInitialized) standing_in_.erase(current_);
-    if (HasAccount() && cloud().IsInitialized) {
-      // The rows that the meeting has left in the outbox may land at the next start.
-      if (met_account_.insert(current_).second) {
-        onboarding_.clear();
-        meeting_runs_[current_] = 2;
-      } else if (meeting_runs_[current_] > 0 && run_started_) {
-        onboarding_.clear();
-      }
-      if (std::exchange(run_started_, false)) --meeting_runs_[current_];
-    }
+
     if (GameState::Instance->PlayerData && !Unaware()) {
       EXPECT_LE(record().playerStats.MeditationTimeTotal, Played()) << "counted twice" << story_;
       ExpectNoneDeleted(app().RecordJson(), "the device");
@@ -650,7 +626,6 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       Note("cleared");
       unaware_.erase(gadget);
       with_account_.erase(gadget);
-      met_account_.erase(gadget);
       return;
     }
     EXPECT_EQ(now.history, left.history) << "history lost at the restart" << story_;
