@@ -84,6 +84,19 @@ class Account : public CloudTest {
       }
     }
   }
+  struct Spoiling {
+    const char* name;
+    std::function<void()> spoil;
+  };
+  // As a start may find the phone's record file.
+  std::vector<Spoiling> SpoilingsOfTheRecordFile() const {
+    const std::filesystem::path file = FolderOf(kPhone) / "playerdata.dat";
+    return {
+        {"damaged", [=] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+        {"emptied", [=] { std::filesystem::resize_file(file, 0); }},
+        {"missing", [=] { std::filesystem::remove(file); }},
+    };
+  }
   void AnnounceVersion(int version, const char* type) {
     app().SetRemoteConfig("app_version_google",
                           fmt::format("{{'active':'true','value':'{}','type':'{}'}}", version, type));
@@ -137,20 +150,11 @@ TEST_F(Account, AReinstallGetsTheRecordBackWithTheSignIn) {
 }
 
 TEST_F(Account, ADamagedEmptiedOrMissingRecordFoundOfflineKeepsTheSignInAndComesBackFromTheCloud) {
-  const std::filesystem::path file = FolderOf(kPhone) / "playerdata.dat";
-  const struct {
-    const char* name;
-    std::function<void()> spoil;
-  } cases[] = {
-      {"damaged", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
-      {"emptied", [&] { std::filesystem::resize_file(file, 0); }},
-      {"missing", [&] { std::filesystem::remove(file); }},
-  };
   Launch();
   SignInAnonymously();
   const std::string node = UserNode();
   Lengths all{{Meditate(600), 600}};
-  for (const auto& [name, spoil] : cases) {
+  for (const auto& [name, spoil] : SpoilingsOfTheRecordFile()) {
     SCOPED_TRACE(name);
     app().Quit();
     spoil();
@@ -185,17 +189,8 @@ TEST_F(Account, ADamagedEmptiedOrMissingRecordFoundOfflineKeepsTheSignInAndComes
 // Where the network is back before the anonymous account's record has been read, the account that replaces
 // it takes that record along, and what was done in the meantime.
 TEST_F(Account, AnAnonymousRecordFoundSpoiledOfflineGoesWithItToTheGoogleAccount) {
-  const std::filesystem::path file = FolderOf(kPhone) / "playerdata.dat";
-  const struct {
-    const char* name;
-    std::function<void()> spoil;
-  } cases[] = {
-      {"damaged", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
-      {"emptied", [&] { std::filesystem::resize_file(file, 0); }},
-      {"missing", [&] { std::filesystem::remove(file); }},
-  };
   Lengths all;
-  for (const auto& [name, spoil] : cases) {
+  for (const auto& [name, spoil] : SpoilingsOfTheRecordFile()) {
     SCOPED_TRACE(name);
     Kill();
     std::filesystem::remove_all(FolderOf(kPhone));
