@@ -53,7 +53,7 @@ std::string HashOfToken(std::string_view token) { return platform::ToHex(platfor
 BackendService::BackendService(std::shared_ptr<Store> store, Surroundings surroundings)
     : store_(std::move(store)),
       surroundings_(std::move(surroundings)),
-      pacer_(surroundings_.limits.heard_per_second, 2 * surroundings_.limits.heard_per_second) {
+      heard_(surroundings_.limits.heard_per_second, 2 * surroundings_.limits.heard_per_second) {
   if (Read(kSeeded).IsNull()) {
     const Json seed = Json::Object{{kQuotes, SeedQuotes()}, {kMessages, SeedMessages()}, {kSeeded, true}};
     store_->Publish(ChangeOf(seed), NowMs());

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "backend/bounds.h"
-#include "backend/event_pacer.h"
+#include "backend/pacer.h"
 #include "backend/store.h"
 #include "backend/watchers.h"
 #include "engine/scene/time.h"
@@ -66,7 +66,7 @@ class BackendService {
   // The service's clock, in Unix milliseconds.
   int64_t NowMs() const;
   // For the values that each account's listeners are sent.
-  EventPacer& pacer() { return pacer_; }
+  Pacer& heard() { return heard_; }
 
   // ---- For the operator, to whom no rule applies
 
@@ -88,7 +88,7 @@ class BackendService {
   std::shared_ptr<Store> store_;
   Surroundings surroundings_;
   Watchers watchers_;
-  EventPacer pacer_;
+  Pacer heard_;
 };
 
 // What a store knows a sign-in token by.

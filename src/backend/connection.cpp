@@ -205,12 +205,12 @@ void Connection::Refresh(int64_t listener_number) {
       BackendService::CheckOwner(account, listener.path);
     }
     // Until then the alarm stays due: the changes meanwhile call for no other run.
-    if (const auto wait = service_.pacer().Wait(account); wait > wait.zero()) {
+    if (const auto wait = service_.heard().Wait(account); wait > wait.zero()) {
       return RefreshLater(listener_number, wait);
     }
     listener.alarm.due = false;
     const std::string value = service_.Read(listener.path).Dump();
-    service_.pacer().Spend(account, value.size());
+    service_.heard().Spend(account, value.size());
     const std::string digest = platform::Sha256(value);
     if (digest == std::exchange(listener.digest, digest)) return;
     text = fmt::format(R"({{"listener":{},"value":{}}})", listener_number, value);

@@ -1,4 +1,4 @@
-#include "backend/event_pacer.h"
+#include "backend/pacer.h"
 
 #include <gmock/gmock.h>
 
@@ -7,15 +7,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(EventPacer, LetsABurstGoThenMakesTheNextWaitForWhatTheLastTook) {
-  EventPacer::Clock::time_point now{};
-  EventPacer pacer(/*rate=*/1000, /*burst=*/2000, [&] { return now; });
+TEST(Pacer, LetsABurstGoThenMakesTheNextWaitForWhatTheLastTook) {
+  Pacer::Clock::time_point now{};
+  Pacer pacer(/*rate=*/1000, /*burst=*/2000, [&] { return now; });
   EXPECT_EQ(pacer.Wait("a"), 0s);
   pacer.Spend("a", 1500);
   EXPECT_EQ(pacer.Wait("a"), 0s);
   pacer.Spend("a", 4500);  // one large value goes, and leaves the budget 4,000 short
   EXPECT_EQ(pacer.Wait("b"), 0s) << "each account has a budget of its own";
-  const EventPacer::Clock::duration wait = pacer.Wait("a");
+  const Pacer::Clock::duration wait = pacer.Wait("a");
   EXPECT_GT(wait, 3999ms);
   EXPECT_LT(wait, 4002ms);
 
@@ -27,14 +27,14 @@ TEST(EventPacer, LetsABurstGoThenMakesTheNextWaitForWhatTheLastTook) {
   pacer.Spend("a", 2000);
   EXPECT_GT(pacer.Wait("a"), 0s);
 
-  EventPacer unbounded(0, 0, [&] { return now; });
+  Pacer unbounded(0, 0, [&] { return now; });
   unbounded.Spend("a", 1 << 30);
   EXPECT_EQ(unbounded.Wait("a"), 0s);
 }
 
-TEST(EventPacer, ForgetsTheAccountsWhoseBudgetsAreFullAgain) {
-  EventPacer::Clock::time_point now{};
-  EventPacer pacer(1000, 1000, [&] { return now; });
+TEST(Pacer, ForgetsTheAccountsWhoseBudgetsAreFullAgain) {
+  Pacer::Clock::time_point now{};
+  Pacer pacer(1000, 1000, [&] { return now; });
   for (int i = 0; i < 5000; ++i) {
     pacer.Spend(std::to_string(i), 2000);
     now += 10ms;

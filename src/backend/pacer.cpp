@@ -1,21 +1,21 @@
-#include "backend/event_pacer.h"
+#include "backend/pacer.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace resonel::backend {
 
-EventPacer::EventPacer(size_t rate, size_t burst, std::function<Clock::time_point()> now)
+Pacer::Pacer(size_t rate, size_t burst, std::function<Clock::time_point()> now)
     : rate_(static_cast<double>(rate)), burst_(static_cast<double>(burst)), now_(std::move(now)) {}
 
-double EventPacer::Refill(Budget& budget, Clock::time_point now) const {
+double Pacer::Refill(Budget& budget, Clock::time_point now) const {
   const std::chrono::duration<double> since = now - budget.at;
   budget.bytes = std::min(burst_, budget.bytes + since.count() * rate_);
   budget.at = now;
   return budget.bytes;
 }
 
-EventPacer::Clock::duration EventPacer::Wait(const std::string& account) {
+Pacer::Clock::duration Pacer::Wait(const std::string& account) {
   if (rate_ == 0) return {};
   const std::lock_guard lock(mutex_);
   const auto found = budgets_.find(account);
@@ -26,7 +26,7 @@ EventPacer::Clock::duration EventPacer::Wait(const std::string& account) {
   return std::chrono::ceil<Clock::duration>(std::chrono::duration<double>((1 - bytes) / rate_));
 }
 
-void EventPacer::Spend(const std::string& account, size_t bytes) {
+void Pacer::Spend(const std::string& account, size_t bytes) {
   if (rate_ == 0) return;
   const std::lock_guard lock(mutex_);
   const Clock::time_point now = now_();
