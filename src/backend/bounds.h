@@ -21,7 +21,7 @@ struct Limits {
   // The values that its listeners are sent, a second, once they have had twice as much at once. 0 for no
   // bound, as a service of one device has.
   size_t heard_per_second = 0;
-  // The requests that its devices send a server, a second, once four times as much has come at once; beyond
+  // The requests that its devices send a server, a second, once twice as much has come at once; beyond
   // that, its next request waits. 0 for no bound.
   size_t sent_per_second = 0;
 };

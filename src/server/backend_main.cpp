@@ -108,10 +108,9 @@ int Run(int argc, char** argv) {
     serve->add_option(name, *bytes, what)->check(CLI::PositiveNumber)->capture_default_str();
   }
   for (const auto& [name, bytes, what] : {
-           std::tuple(
-               "--sent-per-second", &limits.sent_per_second,
-               "The bytes of requests a second that one user's devices send, beyond four times that at "
-               "once; 0 for no bound"),
+           std::tuple("--sent-per-second", &limits.sent_per_second,
+                      "The bytes of requests a second that one user's devices send, beyond twice that at "
+                      "once; 0 for no bound"),
            std::tuple(
                "--heard-per-second", &limits.heard_per_second,
                "The bytes a second that one user's listeners are sent, beyond twice that at once; 0 for "

@@ -150,7 +150,7 @@ struct Site {
   bool closing = false;
   Lanes lanes;
   // For the requests of each account.
-  Pacer sent{service.limits().sent_per_second, 4 * service.limits().sent_per_second};
+  Pacer sent{service.limits().sent_per_second, 2 * service.limits().sent_per_second};
   Handover handover;
   // The bytes of answers that devices have not read, of all and of each account. For the network thread.
   size_t unsent = 0;

@@ -150,14 +150,14 @@ TEST_F(Server, AListenerOfAnAccountBeyondItsPaceHearsTheChangesMeanwhileAsOne) {
 
 TEST_F(Server, AnAccountThatSendsBeyondItsPaceWaitsAndNobodyElse) {
   std::vector<std::string> options = ServerProcess::Lenient();
-  options.insert(options.end(), {"--sent-per-second", "2000"});  // 8,000 bytes at once
+  options.insert(options.end(), {"--sent-per-second", "2000"});  // 4,000 bytes at once
   ServerProcess server(store, "https://issuer.invalid", "127.0.0.1:0", options);
   WireDevice flooder(server.url()), bystander(server.url());
   flooder.SignInAnonymously();
   bystander.SignInAnonymously();
-  const auto note = [](int i) { return fmt::format("{} {}", i, std::string(9000, '.')); };
+  const auto note = [](int i) { return fmt::format("{} {}", i, std::string(5000, '.')); };
 
-  // The second write has to wait for the budget to come back from below -9,000.
+  // The second write has to wait for the budget to come back from below -5,000.
   std::future<void> flooding = std::async(std::launch::async, [&] {
     for (int i = 1; i <= 2; ++i)
       ASSERT_EQ(flooder.Write(Json::Object{{flooder.node + "/note", note(i)}})["error"], nullptr);
