@@ -255,6 +255,9 @@ class CloudManager : public Component {
   Task<> WriteOnboardingRow(int id, std::string value);
 
   // Listeners
+  // True when the event carries an error, which is logged unless it says only that the account's data has
+  // been deleted: the sign-in tells that once, and whether it is news or the answer to this device's request.
+  static bool LogError(const platform::ValueEvent& event);
   void SetListening(bool on);
   void OnStampEvent(SyncedStamp which, const platform::ValueEvent& event);
   void Adopt(SyncedStamp which);

@@ -183,7 +183,7 @@ Task<TimeStampProperties> CloudManager::LoadTSFromServerManaged(bool probablyOff
 
 void CloudManager::HandleValueTSInitialRead(const platform::ValueEvent& event) {
   Log::Info("CloudManager/HandleValueTSInitialRead [{}]", event.snapshot.RawJson());
-  if (event.error) Log::Error("{}", event.error->what());
+  LogError(event);
   ++_counterForTS;
   server_answered_ = event.snapshot.from_server;
   // Only the server itself may say that there is no record.
@@ -224,7 +224,7 @@ Task<bool> CloudManager::LoadPlayerDataFromServerManaged(bool probablyOffline) {
 
 void CloudManager::HandleValueChanged(const platform::ValueEvent& event) {
   Log::Info("CloudManager/HandleValueChanged");
-  if (event.error) Log::Error("{}", event.error->what());
+  LogError(event);
   _InitialPlayerDataFromServerRead = true;
   ++_counterForUserData;
   server_answered_ = event.snapshot.from_server;

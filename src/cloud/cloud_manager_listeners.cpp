@@ -3,17 +3,14 @@
 #include "engine/base/log.h"
 
 namespace resonel {
-namespace {
 
 using platform::ValueEvent;
 
-// True when the event carries an error.
-bool LogError(const ValueEvent& event) {
-  if (event.error) Log::Error("{}", event.error->what());
-  return event.error.has_value();
+bool CloudManager::LogError(const ValueEvent& event) {
+  if (!event.error) return false;
+  if (event.error->code != platform::BackendErrorCode::DataDeleted) Log::Error("{}", event.error->what());
+  return true;
 }
-
-}  // namespace
 
 void CloudManager::SetListening(bool on) {
   const struct {

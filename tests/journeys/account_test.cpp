@@ -684,5 +684,34 @@ TEST_F(Account, AKillBeforeTheDeletionIsAnsweredIsToldAsThisDevicesDeletion) {
   EXPECT_THAT(LocalHistory(), IsEmpty());
 }
 
+// The request reaches the backend on a slow network that then drops, and is asked again; once the network is
+// back, the first one turns out to have worked. What follows from it (the repeat, the node's listeners) only
+// confirms what this device asked for.
+TEST_F(Account, ADeletionAskedAgainOnASlowNetworkThatDropsIsToldOnceAsThisDevicesDeletion) {
+  Launch();
+  SignInThroughThePanel();
+  const std::string node = UserNode();
+  Meditate(600);
+  Relaunch();
+  app().SetLatency(8);
+  Follow("deleteAcc");
+  Press("DialogInput");
+  app().Type("delete permanently");
+  Press("DialogOk");
+  app().Wait(2);
+  app().SetNetwork(false);
+  app().Wait(3);
+  ASSERT_TRUE(app().Shows("Processing..."));
+  app().SetNetwork(true);
+  app().SetLatency(0);
+  app().WaitUntil([&] { return app().Shows("User data deleted."); }, 30);
+  EXPECT_EQ(app().Node(node + "/hi"), nullptr);
+  EXPECT_FALSE(app().Shows("on another device"));
+  EXPECT_THAT(app().TakeErrors(), IsEmpty());
+  EXPECT_EQ(app().log().Count("The account's data has been deleted."), 1);
+  Press("DialogOk");
+  EXPECT_FALSE(app().running());
+}
+
 }  // namespace
 }  // namespace resonel
