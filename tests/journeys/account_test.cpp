@@ -57,13 +57,34 @@ class Account : public CloudTest {
     Press("SignInGoogle");
     Press("DialogOk");
   }
-  // Up to the notice that the data is gone.
-  void ConfirmTheDeletion() {
+  void AskForTheDeletion() {
     Follow("deleteAcc");
     Press("DialogInput");
     app().Type("delete permanently");
     Press("DialogOk");
+  }
+  // Up to the notice that the data is gone.
+  void ConfirmTheDeletion() {
+    AskForTheDeletion();
     app().WaitUntil([&] { return app().Shows("User data deleted."); });
+  }
+  // Of an account with a history, on a network whose answers take 8 s, 2 s before. Gives the account's node.
+  std::string AskForTheDeletionOnASlowNetwork() {
+    Launch();
+    SignInThroughThePanel();
+    const std::string node = UserNode();
+    Meditate(600);
+    Relaunch();
+    app().SetLatency(8);
+    AskForTheDeletion();
+    app().Wait(2);
+    return node;
+  }
+  // The device that asked for the deletion tells of it once, as its own.
+  void ExpectToldAsThisDevicesDeletion() {
+    EXPECT_FALSE(app().Shows("on another device"));
+    EXPECT_THAT(app().TakeErrors(), IsEmpty());
+    EXPECT_EQ(app().log().Count("The account's data has been deleted."), 1);
   }
   void DeleteThroughTheDialogs() {
     ConfirmTheDeletion();
@@ -656,25 +677,13 @@ TEST_F(Account, ADeletionCutShortAtAnyMomentIsFinishedByTheNextStart) {
 // The backend has deleted the data, and its answer is lost with the app: the next start hears that the data
 // is gone as the answer it waited for, not as news from another device.
 TEST_F(Account, AKillBeforeTheDeletionIsAnsweredIsToldAsThisDevicesDeletion) {
-  Launch();
-  SignInThroughThePanel();
-  const std::string node = UserNode();
-  Meditate(600);
-  Relaunch();
-  app().SetLatency(8);
-  Follow("deleteAcc");
-  Press("DialogInput");
-  app().Type("delete permanently");
-  Press("DialogOk");
-  app().Wait(2);
+  const std::string node = AskForTheDeletionOnASlowNetwork();
   ASSERT_TRUE(app().Shows("Processing..."));
   ASSERT_EQ(app().Node(node + "/hi"), nullptr);
 
   Open();
   app().WaitUntil([&] { return app().Shows("User data deleted."); });
-  EXPECT_FALSE(app().Shows("on another device"));
-  EXPECT_THAT(app().TakeErrors(), IsEmpty());
-  EXPECT_EQ(app().log().Count("The account's data has been deleted."), 1);
+  ExpectToldAsThisDevicesDeletion();
   EXPECT_FALSE(std::filesystem::exists(FolderOf(kPhone) / "playerdata.dat"));
   Press("DialogOk");
   EXPECT_FALSE(app().running());
@@ -688,17 +697,7 @@ TEST_F(Account, AKillBeforeTheDeletionIsAnsweredIsToldAsThisDevicesDeletion) {
 // back, the first one turns out to have worked. What follows from it (the repeat, the node's listeners) only
 // confirms what this device asked for.
 TEST_F(Account, ADeletionAskedAgainOnASlowNetworkThatDropsIsToldOnceAsThisDevicesDeletion) {
-  Launch();
-  SignInThroughThePanel();
-  const std::string node = UserNode();
-  Meditate(600);
-  Relaunch();
-  app().SetLatency(8);
-  Follow("deleteAcc");
-  Press("DialogInput");
-  app().Type("delete permanently");
-  Press("DialogOk");
-  app().Wait(2);
+  const std::string node = AskForTheDeletionOnASlowNetwork();
   app().SetNetwork(false);
   app().Wait(3);
   ASSERT_TRUE(app().Shows("Processing..."));
@@ -706,9 +705,7 @@ TEST_F(Account, ADeletionAskedAgainOnASlowNetworkThatDropsIsToldOnceAsThisDevice
   app().SetLatency(0);
   app().WaitUntil([&] { return app().Shows("User data deleted."); }, 30);
   EXPECT_EQ(app().Node(node + "/hi"), nullptr);
-  EXPECT_FALSE(app().Shows("on another device"));
-  EXPECT_THAT(app().TakeErrors(), IsEmpty());
-  EXPECT_EQ(app().log().Count("The account's data has been deleted."), 1);
+  ExpectToldAsThisDevicesDeletion();
   Press("DialogOk");
   EXPECT_FALSE(app().running());
 }
