@@ -453,6 +453,34 @@ class ReconnectingReaders {
   Crowd crowd_;
 };
 
+// Connections of one account that read its full node in a loop.
+class LoopReaders {
+ public:
+  LoopReaders(const ServerProcess& server, int connections)
+      : owner_(server.url()), connections_(connections) {
+    owner_.SignInAnonymously();
+    megabytes_ = WriteBigValues(owner_, 11.7) * kBigValue / 1e6;
+    for (int i = 0; i < connections; ++i) {
+      crowd_.Add([&](const std::atomic<bool>& done) {
+        WireDevice reader(server.url());
+        reader.token = owner_.token;
+        while (!done) reader.Read(owner_.node);
+      });
+    }
+  }
+
+  std::string What() const {
+    return fmt::format("{} connections of one account that read its {:.1f} MB in a loop", connections_,
+                       megabytes_);
+  }
+
+ private:
+  WireDevice owner_;
+  int connections_;
+  double megabytes_ = 0;
+  Crowd crowd_;
+};
+
 // Ten accounts whose full nodes each have 3 connections of 32 listeners, and a device of each that writes a
 // little, ten times a second.
 class ListenerFlood {
@@ -548,12 +576,14 @@ bool BesideListeners(const std::string& store, const ServerProcess& server, Seco
 // Each of the floods above at once.
 class AllFloods {
  public:
-  explicit AllFloods(const ServerProcess& server) : writers_(server), readers_(server), listeners_(server) {}
+  explicit AllFloods(const ServerProcess& server)
+      : writers_(server), readers_(server), loop_readers_(server, 64), listeners_(server) {}
   std::string What() const { return "all of those at once"; }
 
  private:
   BigWriters writers_;
   ReconnectingReaders readers_;
+  LoopReaders loop_readers_;
   ListenerFlood listeners_;
 };
 
@@ -612,24 +642,8 @@ bool MeasureNeighbours(const std::string& name, const NewStore& new_store, Secon
   for (const int readers : {16, 64}) {
     const Service server(new_store());
     Bystander bystander(server);
-    WireDevice owner(server.url());
-    owner.SignInAnonymously();
-    const int values = WriteBigValues(owner, 11.7);
-    std::atomic<bool> done = false;
-    std::vector<std::jthread> threads;
-    for (int i = 0; i < readers; ++i) {
-      threads.emplace_back([&] {
-        WireDevice reader(server.url());
-        reader.token = owner.token;
-        while (!done) reader.Read(owner.node);
-      });
-    }
-    const Latencies latencies = Bystand(bystander, span);
-    done = true;
-    met &= ReportBystander(name,
-                           fmt::format("{} connections of one account that read its {:.1f} MB in a loop",
-                                       readers, values * kBigValue / 1e6),
-                           latencies);
+    const LoopReaders flood(server, readers);
+    met &= ReportBystander(name, flood.What(), Bystand(bystander, span));
   }
   {
     constexpr int kSignIns = 20;
