@@ -171,6 +171,47 @@ TEST_F(HostedBackend, OutagesAndRefusalsCanBeScriptedThereToo) {
   EXPECT_EQ(app->Cloud()["ps"]["M"], 60);
 }
 
+// The service lets only the anonymous account read its node, so the start on a spoiled record file that the
+// network has yet to reach reads it before the Google account replaces that account.
+TEST_F(HostedBackend, AnAnonymousRecordFoundSpoiledOfflineGoesWithItToTheGoogleAccount) {
+  const TemporaryFolder phone;
+  const auto signed_in = [](bool anonymous) {
+    return [anonymous] {
+      const auto& user = Service<platform::Auth>().CurrentUser();
+      return CloudManager::Instance->IsInitialized && user && user->anonymous == anonymous;
+    };
+  };
+  const auto meditate = [](int seconds) {
+    Stats().MeditationTimeTotal += seconds;
+    Stats().oTimeStampUpdate();
+    return CloudManager::Instance->InsertHistoryRecord(HistoryRecord(seconds, eHistoryType::Meditation))
+        .Result();
+  };
+  Open(first, phone.path());
+  WaitFor("Continue");
+  CloudManager::Instance->SignInAnonymous();
+  app->WaitUntil(signed_in(/*anonymous=*/true));
+  const std::string before = meditate(600);
+  app->WaitUntil([&] { return app->Cloud()["hi"]["HR"][before].IsObject(); });
+  app->Quit();
+  std::filesystem::resize_file(phone.path() / "playerdata.dat", 0);
+
+  Open(first, phone.path());
+  app->SetNetwork(false);
+  WaitFor("Continue");
+  const std::string meanwhile = meditate(300);
+  app->SetNetwork(true);
+  app->SetAccount("ana@example.com");
+  CloudManager::Instance->SignInWithGoogle();
+  app->WaitUntil(signed_in(/*anonymous=*/false));
+  app->Wait(2);
+  for (const platform::Json& record : {app->RecordJson(), app->Cloud()}) {
+    EXPECT_EQ(record["hi"]["HR"][before]["L"], 600);
+    EXPECT_EQ(record["hi"]["HR"][meanwhile]["L"], 300);
+    EXPECT_EQ(record["ps"]["M"], 900);
+  }
+}
+
 TEST_F(HostedBackend, ADeletionOnOneComputerClearsTheCopyOfAnotherAndNothingComesBack) {
   const TemporaryFolder tablet;
   SignInOnANewComputer(first, tablet.path());
