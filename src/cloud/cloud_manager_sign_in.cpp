@@ -88,7 +88,8 @@ Task<User> CloudManager::SignInOnCloud(platform::Credential credential) {
 // The node of an anonymous account can be read only while it is signed in. Where this run has yet to read it,
 // after a start without the network, or where the live record stands in for a spoiled record file, its record
 // is merged into the live one before another account replaces it. A read that fails fails the sign-in, which
-// would otherwise leave behind what only that node holds.
+// would otherwise leave behind what only that node holds. The merged record goes to the file at once, as any
+// change of the history does: the sign-in may yet be cut short by a kill.
 Task<> CloudManager::TakeAnonymousRecord() {
   if (IsInitialized || !IsSignedInAnonymously()) co_return;
   const Task<platform::Snapshot> read = _userReference.Read();
@@ -100,6 +101,7 @@ Task<> CloudManager::TakeAnonymousRecord() {
   record_merge::BoundTextTime(LiveRecord().messaging, BackendNowMs());
   record_merge::MergeCopies(*merged, LiveRecord(), /*localIsOlder=*/false, [](const char*) {});
   GameState::Instance->PlayerData = merged;
+  if (local_record_taken_) SavePlayerDataLocalSerialized(LiveRecord());
 }
 
 void CloudManager::SignOut() { Service<Auth>().SignOut(); }

@@ -233,6 +233,34 @@ TEST_F(Account, AnAnonymousRecordFoundSpoiledOfflineGoesWithItToTheGoogleAccount
   }
 }
 
+// A kill as soon as the anonymous account's record is live, while the Google sign-in is still on its way,
+// leaves that record in the file.
+TEST_F(Account, AnAnonymousRecordTakenAlongIsInTheFileBeforeTheGoogleSignInEnds) {
+  Launch();
+  SignInAnonymously();
+  Lengths all;
+  const std::string key = Meditate(600);
+  all[key] = 600;
+  app().Quit();
+  const std::filesystem::path file = FolderOf(kPhone) / "playerdata.dat";
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+
+  Open().SetNetwork(false);
+  Start();
+  all[Meditate(300)] = 300;
+  app().SetNetwork(true);
+  app().SetLatency(4);
+  app().SetAccount(kEmail);
+  cloud().SignInWithGoogle();
+  app().WaitUntil([&] { return LocalHistory().contains(key); });
+  Kill();
+
+  Open().SetNetwork(false);
+  Start();
+  EXPECT_EQ(LocalHistory(), all);
+  EXPECT_EQ(record().playerStats.MeditationTimeTotal, SecondsIn(all));
+}
+
 // Answers with a token that no backend takes.
 class ForgedGoogleSignIn final : public platform::GoogleSignIn {
   Task<platform::GoogleUser> SignIn() override {
