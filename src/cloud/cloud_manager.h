@@ -130,7 +130,8 @@ class CloudManager : public Component {
 
   // `childUpdates` is an object from paths below the user's node to their values. Waits about a second at
   // most.
-  Task<UpdateOutcome> UpdateChildData(platform::Json childUpdates, bool probablyOffline);
+  Task<UpdateOutcome> UpdateChildData(platform::Json childUpdates, bool probablyOffline,
+                                      platform::WriteLife life = platform::WriteLife::kUntilAnswered);
   Task<bool> UpdateChildData(std::string childNode, platform::Json dataValue, bool possibleOffline);
   void UpdateChildDataOnPause(platform::Json childUpdates);
 
@@ -247,7 +248,7 @@ class CloudManager : public Component {
   Routine TellRecordUnsaved(std::string body);
 
   // Writes
-  Task<> Send(platform::Json childUpdates);
+  Task<> Send(platform::Json childUpdates, platform::WriteLife life = platform::WriteLife::kUntilAnswered);
   Task<bool> SendWholeRecord();
   void StampRoot(platform::Json& childUpdates);
   void KeepHistoryRecord(const std::string& key, const HistoryRecord& historyRecord);

@@ -84,7 +84,7 @@ void SpreadMessaging(Json& update) {
 }  // namespace
 
 // Every update of the user's node passes here. Ends as the write does.
-Task<> CloudManager::Send(Json childUpdates) {
+Task<> CloudManager::Send(Json childUpdates, platform::WriteLife life) {
   if (deleting_) throw TaskCancelled();
   const std::shared_ptr<DeliveryLedger> ledger = ledger_;  // the account may change before the answer
   const DeliveryLedger::Parcel parcel = ledger->Dispatch(childUpdates, LiveRecord());
@@ -92,7 +92,7 @@ Task<> CloudManager::Send(Json childUpdates) {
   SpreadOnboardingLog(childUpdates);
   SpreadMessaging(childUpdates);
   try {
-    const Task<> write = _userReference.Update(childUpdates);
+    const Task<> write = _userReference.Update(childUpdates, life);
     co_await write;
   } catch (const std::exception&) {
     ledger->Refused(parcel, LiveRecord());
@@ -251,7 +251,8 @@ void CloudManager::UpdateChildDataOnPause(Json childUpdates) {
   });
 }
 
-Task<UpdateOutcome> CloudManager::UpdateChildData(Json childUpdates, bool probablyOffline) {
+Task<UpdateOutcome> CloudManager::UpdateChildData(Json childUpdates, bool probablyOffline,
+                                                  platform::WriteLife life) {
   Log::Info("CloudManager/UpdateChildData start");
   if (!CurrentUser()) {
     Log::Error("UpdateChildData was called without a signed-in user");
@@ -262,7 +263,7 @@ Task<UpdateOutcome> CloudManager::UpdateChildData(Json childUpdates, bool probab
   StampRoot(childUpdates);
   if (probablyOffline) Log::Warning("UpdateChildData there is no network, so the wait is shortened");
 
-  const Task<> write = Send(std::move(childUpdates));
+  const Task<> write = Send(std::move(childUpdates), life);
   const Task<UpdateOutcome> wait = WithinBound(*this, write, probablyOffline, "UpdateChildData");
   const UpdateOutcome outcome = co_await wait;
   if (outcome.result) Log::Info("UpdateChildData completed");

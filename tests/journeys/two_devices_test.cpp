@@ -167,6 +167,36 @@ TEST_F(TwoDevices, TheAffirmationWrittenLastStaysWhicheverDeviceWasOffline) {
   }
 }
 
+// A text whose write the backend refused, with an answer too slow to reach the device before it quit or was
+// killed, waits on the device; a later start must not send it again over the text that the other device wrote
+// meanwhile.
+TEST_F(TwoDevices, AnUnansweredAffirmationDoesNotLandOverALaterOne) {
+  options.scene = nullptr;
+  SetUpAccount();
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "quit");
+    const std::string earlier = fmt::format("Unanswered {}", killed);
+    const std::string later = fmt::format("Written later {}", killed);
+    Launch(kTablet).SetLatency(4);
+    app().SetRejecting(true);
+    WriteAffirmation(earlier);
+    if (killed) {
+      Kill();
+    } else {
+      app().Quit();
+    }
+    Launch(kPhone);
+    WriteAffirmation(later);
+    app().Quit();
+    for (const Gadget gadget : {kTablet, kPhone, kTablet}) {
+      Launch(gadget);
+      EXPECT_EQ(record().messaging.Value, later) << gadget;
+      EXPECT_EQ(app().Cloud()["me"]["V"], later) << gadget;
+      app().Quit();
+    }
+  }
+}
+
 // A clock that runs ahead holds its text no longer than from when the cloud took it, also once it has been
 // set right; a text from a clock a day slow counts as written a day before it was.
 TEST_F(TwoDevices, AClockAheadHoldsItsAffirmationOnlyFromWhenTheCloudTookIt) {

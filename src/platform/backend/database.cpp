@@ -22,15 +22,15 @@ Reference Reference::NewChild() const { return Child(database_->NewKey()); }
 Task<> Reference::Set(Json value) const {
   Json changes;
   changes.Set(path_, std::move(value));
-  return database_->Write(std::move(changes));
+  return database_->Write(std::move(changes), WriteLife::kUntilAnswered);
 }
 
 Task<> Reference::SetRawJson(std::string_view text) const { return Set(Json::Parse(text)); }
 
-Task<> Reference::Update(const Json& changes) const {
+Task<> Reference::Update(const Json& changes, WriteLife life) const {
   Json::Object by_whole_path;
   for (const auto& [path, value] : changes.AsObject()) by_whole_path.Set(JoinPath(path_, path), value);
-  return database_->Write(std::move(by_whole_path));
+  return database_->Write(std::move(by_whole_path), life);
 }
 
 Task<> Reference::Remove() const { return Set(nullptr); }

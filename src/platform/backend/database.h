@@ -37,6 +37,14 @@ struct ValueEvent {
 
 class Database;
 
+// How long a write waits for the server.
+enum class WriteLife {
+  kUntilAnswered,  // in the outbox, over lost connections and restarts
+  // Over lost connections of this run alone; a later run never sends it. For a value that must not land
+  // after a later one that another device wrote meanwhile.
+  kThisRun,
+};
+
 // Names a node of the database. Cheap to copy; a default-constructed one names none and throws when used.
 //
 // A write is in the outbox, on disk, when its call returns. Writes are sent in order, as the user who made
@@ -62,7 +70,7 @@ class Reference {
   Task<> SetRawJson(std::string_view text) const;
   // `changes` is an object from paths below this node to their new values; null removes. All of it happens or
   // none. No path may lie inside another.
-  Task<> Update(const Json& changes) const;
+  Task<> Update(const Json& changes, WriteLife life = WriteLife::kUntilAnswered) const;
   Task<> Remove() const;
 
   // The server's value. While it cannot be reached: the cached one, or else a failure.
@@ -123,7 +131,7 @@ class Database : public Trackable {
 
   virtual std::string NewKey() = 0;
   // From whole paths to their new values.
-  virtual Task<> Write(Json changes) = 0;
+  virtual Task<> Write(Json changes, WriteLife life) = 0;
   virtual Task<Snapshot> Read(const std::string& path) = 0;
   virtual void AddListener(ListenerId id, std::function<void(const ValueEvent&)> call) = 0;
   virtual void RemoveListener(const ListenerId& id) = 0;

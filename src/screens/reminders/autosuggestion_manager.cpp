@@ -20,6 +20,7 @@ namespace {
 
 // Whether the cloud has taken the text. Offline the write would wait, and could land after a later text that
 // another device has written; so the text waits instead, and the next sync decides which of the two stays.
+// For the same reason a write that has no answer when the run ends is never sent again.
 Task<bool> WriteAffirmation(std::string value, int64_t written) {
   if (!CloudManager::Instance->IsInitialized) {
     Log::Info("SaveServerData abandoned: CloudManager is not initialized");
@@ -33,7 +34,8 @@ Task<bool> WriteAffirmation(std::string value, int64_t written) {
   updates.Set("/me/V/", value);
   updates.Set("/me/VT/", written);
   updates.Set("/me/TS/", platform::ServerTimestamp());
-  const auto write = CloudManager::Instance->UpdateChildData(updates, /*probablyOffline=*/Offline());
+  const auto write = CloudManager::Instance->UpdateChildData(updates, /*probablyOffline=*/Offline(),
+                                                             platform::WriteLife::kThisRun);
   const auto outcome = co_await write;
   co_return outcome.result;
 }

@@ -48,7 +48,7 @@ void Channel::Ask(Json request, OnAnswer on_answer) {
   Enqueue(std::move(pending));
 }
 
-Task<> Channel::Write(Json request) {
+Task<> Channel::Write(Json request, bool kept) {
   const TaskSource<> write;
   if (closed_) {
     Later(*this, [write] { write.Cancel(); });
@@ -66,7 +66,7 @@ Task<> Channel::Write(Json request) {
   }
 
   last_write_number_ = number;
-  storage_.AddToOutbox(number, text);
+  if (kept) storage_.AddToOutbox(number, text);
   Enqueue({.request = std::move(request), .write_number = number, .write = write});
   return write.task();
 }

@@ -63,8 +63,10 @@ class Channel final : public Transport::Receiver {
     });
     return source.task();
   }
-  // Stays in the outbox, over lost connections and restarts, until the service has answered it.
-  Task<> Write(Json request);
+  // Stays in the outbox, over lost connections and restarts, until the service has answered it; or, where
+  // `kept` is false, over lost connections of this run alone: it is off the disk, so a later run never sends
+  // it.
+  Task<> Write(Json request, bool kept = true);
 
   // Cancels the writes that have no answer yet.
   void DropWrites();

@@ -43,7 +43,7 @@ std::string DatabaseClient::NewKey() {
   return fmt::format("{:012x}-{}", last_key_ms_, ToHex(digest.substr(0, kKeyTailBytes)));
 }
 
-Task<> DatabaseClient::Write(Json changes) {
+Task<> DatabaseClient::Write(Json changes, WriteLife life) {
   for (const auto& [path, value] : changes.AsObject()) {
     cache_.ForgetAbove(path);
     // A stamp that is rewritten stays the last word of the server; a whole node does not.
@@ -51,7 +51,7 @@ Task<> DatabaseClient::Write(Json changes) {
   }
   Json request = auth_.Request("write");
   request.Set("changes", std::move(changes));
-  return channel_.Write(std::move(request));
+  return channel_.Write(std::move(request), life == WriteLife::kUntilAnswered);
 }
 
 Task<Snapshot> DatabaseClient::Read(const std::string& path) {

@@ -28,7 +28,7 @@ class DatabaseClient final : public Database {
   };
 
   std::string NewKey() override;
-  Task<> Write(Json changes) override;
+  Task<> Write(Json changes, WriteLife life) override;
   Task<Snapshot> Read(const std::string& path) override;
   void AddListener(ListenerId id, std::function<void(const ValueEvent&)> call) override;
   void RemoveListener(const ListenerId& id) override;
