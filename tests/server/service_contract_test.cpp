@@ -522,7 +522,9 @@ TEST_P(SqliteFiles, KeepNothingOfWhatADeletionTook) {
     const char* deletion = all_data ? "delete_data" : "delete_account";
     EXPECT_EQ(phone.Ask(Json::Object{{"op", deletion}})["error"], nullptr);
     EXPECT_FALSE(OnTheDisk(own));
-    if (all_data) EXPECT_FALSE(OnTheDisk(merged));
+    if (all_data) {
+      EXPECT_FALSE(OnTheDisk(merged));
+    }
     device->SignIn("ada");
   }
 }
