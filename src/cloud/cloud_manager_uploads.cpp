@@ -91,12 +91,30 @@ Task<> CloudManager::Send(Json childUpdates, platform::WriteLife life) {
   SpreadHistory(childUpdates);
   SpreadOnboardingLog(childUpdates);
   SpreadMessaging(childUpdates);
-  try {
-    const Task<> write = _userReference.Update(childUpdates, life);
-    co_await write;
-  } catch (const std::exception&) {
+  // The affirmation goes in a write of its own that ends with the run: sent again at a later start, it could
+  // land over a text that another device has written meanwhile. Without an answer it waits on the device.
+  Json text = Json::Object();
+  for (const char* path : {"me/V", "me/VT"}) {
+    if (const Json* value = childUpdates.Find(path)) {
+      text.Set(path, *value);
+      childUpdates.AsObject().Erase(path);
+    }
+  }
+  std::vector<Task<>> writes;
+  if (!IsEmpty(text)) writes.push_back(_userReference.Update(text, platform::WriteLife::kThisRun));
+  if (!IsEmpty(childUpdates) || writes.empty()) writes.push_back(_userReference.Update(childUpdates, life));
+  // Each ends before the first failure is passed on, so that none is left unheard.
+  std::exception_ptr failure;
+  for (const Task<>& write : writes) {
+    try {
+      co_await write;
+    } catch (const std::exception&) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) {
     ledger->Refused(parcel, LiveRecord());
-    throw;
+    std::rethrow_exception(failure);
   }
   ledger->Delivered(parcel);
   // The listeners may have heard the new stamps before this answer came.
