@@ -32,6 +32,15 @@ class TwoDevices : public CloudTest {
     app().Type(text);
     app().Wait(1);
   }
+  // Each of these starts, in turn, holds `text` on the device and finds it in the cloud.
+  void ExpectTheAffirmationAtEachStart(const std::string& text, std::initializer_list<Gadget> starts) {
+    for (const Gadget gadget : starts) {
+      Launch(gadget);
+      EXPECT_EQ(record().messaging.Value, text) << gadget;
+      EXPECT_EQ(app().Cloud()["me"]["V"], text) << gadget;
+      app().Quit();
+    }
+  }
   // As the play scene ends a session. One too short for the history counts in the total alone, and logs
   // that it was left; a whole one logs its end and the finish scene, which completes the onboarding.
   void ShortSession(int seconds) {
@@ -158,12 +167,7 @@ TEST_F(TwoDevices, TheAffirmationWrittenLastStaysWhicheverDeviceWasOffline) {
     if (!phone_is_later) write_on_the_tablet();
 
     const std::string later = phone_is_later ? phone : tablet;
-    for (const Gadget gadget : {kPhone, kTablet, kPhone}) {
-      Launch(gadget);
-      EXPECT_EQ(record().messaging.Value, later) << gadget;
-      EXPECT_EQ(app().Cloud()["me"]["V"], later) << gadget;
-      app().Quit();
-    }
+    ExpectTheAffirmationAtEachStart(later, {kPhone, kTablet, kPhone});
   }
 }
 
@@ -188,12 +192,7 @@ TEST_F(TwoDevices, AnUnansweredAffirmationDoesNotLandOverALaterOne) {
     Launch(kPhone);
     WriteAffirmation(later);
     app().Quit();
-    for (const Gadget gadget : {kTablet, kPhone, kTablet}) {
-      Launch(gadget);
-      EXPECT_EQ(record().messaging.Value, later) << gadget;
-      EXPECT_EQ(app().Cloud()["me"]["V"], later) << gadget;
-      app().Quit();
-    }
+    ExpectTheAffirmationAtEachStart(later, {kTablet, kPhone, kTablet});
   }
 }
 
@@ -211,13 +210,9 @@ TEST_F(TwoDevices, AClockAheadHoldsItsAffirmationOnlyFromWhenTheCloudTookIt) {
     app().Quit();
   }
   for (const bool set_right : {false, false, true}) {
+    SCOPED_TRACE(set_right ? "set right" : "still ahead");
     if (set_right) clock_errors[kPhone] = days(0);
-    for (const Gadget gadget : {kPhone, kTablet}) {
-      Launch(gadget);
-      EXPECT_EQ(record().messaging.Value, "Slow, and later") << gadget << set_right;
-      EXPECT_EQ(app().Cloud()["me"]["V"], "Slow, and later") << gadget << set_right;
-      app().Quit();
-    }
+    ExpectTheAffirmationAtEachStart("Slow, and later", {kPhone, kTablet});
   }
 }
 
