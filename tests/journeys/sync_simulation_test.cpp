@@ -192,7 +192,8 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
 
   // Each affirmation committed since the last deletion, in the order of the true time. Which of two stays is
   // judged by the clocks that wrote them, bounded by the cloud's: a text from a clock ahead counts as written
-  // no later than the cloud first held it, and one from a slow clock may count as earlier than it was.
+  // no later than the cloud first held it, and one from a slow clock may count as earlier than it was, but
+  // no text from a clock that is right or slow counts as later than it was.
   struct Text {
     std::string value;
     UtcTime written;
@@ -389,8 +390,8 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   // Whether `earlier` may still be kept over `later`, which was written after it.
   static bool MayOutlast(const Text& earlier, const Text& later) {
     if (later.may_be_lost) return true;
-    const UtcTime latest_stamp = earlier.clock_error > 0s ? earlier.in_the_cloud.value_or(UtcTime::max())
-                                                          : earlier.written + earlier.clock_error;
+    const UtcTime latest_stamp =
+        earlier.clock_error > 0s ? earlier.in_the_cloud.value_or(UtcTime::max()) : earlier.written;
     return latest_stamp >= later.written + std::min(later.clock_error, 0s);
   }
 

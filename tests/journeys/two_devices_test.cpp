@@ -216,5 +216,25 @@ TEST_F(TwoDevices, AClockAheadHoldsItsAffirmationOnlyFromWhenTheCloudTookIt) {
   }
 }
 
+// A text typed over another was written after it, whatever the clock of the device that typed it says: a day
+// slow, the laptop types over the tablet's text, and the phone's older text, unsent till then, loses to it.
+TEST_F(TwoDevices, ATextTypedOverAnotherOnASlowClockCountsAsLaterThanIt) {
+  options.scene = nullptr;
+  SetUpAccount();
+  clock_errors = {{kLaptop, -std::chrono::days(1)}};
+  LaunchOffline(kPhone);
+  WriteAffirmation("Older, unsent");
+  app().Quit();
+  Launch(kTablet);
+  WriteAffirmation("Seen by the laptop");
+  app().Quit();
+  Launch(kLaptop);
+  SignInWithGoogle();
+  ASSERT_EQ(record().messaging.Value, "Seen by the laptop");
+  WriteAffirmation("Typed last");
+  app().Quit();
+  ExpectTheAffirmationAtEachStart("Typed last", {kPhone, kTablet, kLaptop, kPhone});
+}
+
 }  // namespace
 }  // namespace resonel

@@ -50,8 +50,9 @@ class Messaging : public Section {
   // The device's clock, in Unix milliseconds, when the affirmation was written here, for as long as the cloud
   // may not have it; 0 once it has. Which of two texts stays is decided by when each was written.
   int64_t lValueWritten = 0;
-  // The clock of the device that wrote the affirmation, in Unix milliseconds; 0 where an app that did not
-  // keep it wrote the text.
+  // When the affirmation was written, in Unix milliseconds, by the clock of the device that wrote it, or just
+  // after the text it was typed over (see `NextTextTime`); 0 where an app that did not keep it wrote the
+  // text.
   int64_t lValueTime = 0;
 
   const std::vector<ReminderDate>& ReminderDates() const;
@@ -68,6 +69,16 @@ class Messaging : public Section {
     const int64_t claimed = lValueTime != 0 ? lValueTime : lValueWritten != 0 ? lValueWritten : lTimeStamp();
     const int64_t taken = lTimeStamp();
     return lValueWritten == 0 && taken > 0 ? std::min(claimed, taken) : claimed;
+  }
+
+  // The time of a text typed over this one when the device's clock says `clock_ms`: after this one, wherever
+  // its time is known to run no later than it was written, as a text that the cloud has taken is bounded by
+  // the server's stamp, and a text that was itself timed so. Another text of this device's own clock is not
+  // followed, since that clock may since have been set right.
+  int64_t NextTextTime(int64_t clock_ms) const {
+    if (Value.empty()) return clock_ms;
+    const bool bounded = lValueWritten == 0 || lValueTime > lValueWritten;
+    return bounded ? std::max(clock_ms, ValueWrittenAt() + 1) : clock_ms;
   }
 
   DateTime DateTimeStamp() const { return oTimeStamp.LocalTime(); }

@@ -21,7 +21,7 @@ namespace {
 // Whether the cloud has taken the text. Offline the write would wait, and could land after a later text that
 // another device has written; so the text waits instead, and the next sync decides which of the two stays.
 // For the same reason a write that has no answer when the run ends is never sent again.
-Task<bool> WriteAffirmation(std::string value, int64_t written) {
+Task<bool> WriteAffirmation(std::string value, int64_t time) {
   if (!CloudManager::Instance->IsInitialized) {
     Log::Info("SaveServerData abandoned: CloudManager is not initialized");
     co_return false;
@@ -32,7 +32,7 @@ Task<bool> WriteAffirmation(std::string value, int64_t written) {
   }
   platform::Json updates;
   updates.Set("/me/V/", value);
-  updates.Set("/me/VT/", written);
+  updates.Set("/me/VT/", time);
   updates.Set("/me/TS/", platform::ServerTimestamp());
   const auto write = CloudManager::Instance->UpdateChildData(updates, /*probablyOffline=*/Offline(),
                                                              platform::WriteLife::kThisRun);
@@ -94,9 +94,10 @@ void AutosuggestionManager::Commit(const std::string& text) {
   _prevText = text;
   Messaging& messaging = reminders::CurrentMessaging();
   const int age = DateTimeConverter::TimeStampMilisecondsToCurrentAgeInDays(messaging.lTimeStamp());
+  const int64_t now = CloudManager::BackendNowMs();
+  messaging.lValueTime = messaging.NextTextTime(now);
+  messaging.lValueWritten = now;
   messaging.Value = text;
-  messaging.lValueWritten = CloudManager::BackendNowMs();
-  messaging.lValueTime = messaging.lValueWritten;
   reminders::SaveRecordLocally();
   SaveServerData(text);
   AutosuggestionUpdated();
@@ -106,7 +107,7 @@ void AutosuggestionManager::Commit(const std::string& text) {
 // Until the cloud has taken the text, the local one counts as unsent.
 Task<> AutosuggestionManager::SaveServerData(std::string value) {
   const int64_t written = reminders::CurrentMessaging().lValueWritten;
-  const Task<bool> write = WriteAffirmation(std::move(value), written);
+  const Task<bool> write = WriteAffirmation(std::move(value), reminders::CurrentMessaging().lValueTime);
   const TaskEnd end = write.Settled();
   co_await end;
   if (write.Failed()) Log::Error("SaveServerData failed: {}", write.ErrorMessage());

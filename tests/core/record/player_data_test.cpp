@@ -200,5 +200,30 @@ TEST_F(PlayerDataTest, ADamagedFileIsAnErrorAndNeverACrash) {
   }
 }
 
+// A clock that runs slow says 100 as a text is typed over one of these, whose section the server stamped at
+// 300.
+TEST_F(PlayerDataTest, ATextTypedOverAnotherFollowsItWhereItsTimeIsBounded) {
+  const struct {
+    const char* over;
+    std::string value;
+    int64_t written, time, next;
+  } cases[] = {{"nothing", "", 0, 0, 100},
+               {"an earlier text that the cloud took", "a", 0, 50, 100},
+               {"a later text that the cloud took", "a", 0, 250, 251},
+               {"a text that the cloud took from a clock ahead", "a", 0, 9'000, 301},
+               {"this clock's own text", "a", 80, 80, 100},
+               {"this clock's own text, when it ran ahead", "a", 9'000, 9'000, 100},
+               {"this clock's own text, timed after the cloud's", "a", 50, 290, 291}};
+  for (const auto& [over, value, written, time, next] : cases) {
+    SCOPED_TRACE(over);
+    Messaging messaging;
+    messaging.oTimeStamp = Stamp::At(300);
+    messaging.Value = value;
+    messaging.lValueWritten = written;
+    messaging.lValueTime = time;
+    EXPECT_EQ(messaging.NextTextTime(100), next);
+  }
+}
+
 }  // namespace
 }  // namespace resonel
