@@ -250,6 +250,8 @@ class CloudManager : public Component {
   // Writes
   Task<> Send(platform::Json childUpdates, platform::WriteLife life = platform::WriteLife::kUntilAnswered);
   Task<bool> SendWholeRecord();
+  // Whether the bound has moved the text's time.
+  bool BoundUnsentText(PlayerData& record);
   void StampRoot(platform::Json& childUpdates);
   void KeepHistoryRecord(const std::string& key, const HistoryRecord& historyRecord);
   Task<bool> WriteHistoryRecord(std::string key, HistoryRecord historyRecord);

@@ -96,7 +96,7 @@ Task<std::optional<MergeOutcome>> CloudManager::Merge(Record playerDataLocal, bo
         co_return std::nullopt;
       }
       const Record merged = PlayerData::Clone(*server);
-      record_merge::BoundTextTime(playerDataLocal->messaging, BackendNowMs());
+      BoundUnsentText(*playerDataLocal);
       record_merge::MergeCopies(*merged, *playerDataLocal, localIsOlder,
                                 [&type](const char* job) { CloudMerge(EnumState::job, job, type); });
       const Task<UpdateOutcome> upload = TakeMerged(merged, *server);
@@ -140,7 +140,7 @@ Task<bool> CloudManager::MergeOnWasAnonymous(Record playerDataLocal, TimeStampPr
         co_return false;
       }
       const Record merged = PlayerData::Clone(*server);
-      record_merge::BoundTextTime(playerDataLocal->messaging, BackendNowMs());
+      BoundUnsentText(*playerDataLocal);
       record_merge::AddAnonymousRecord(*merged, *playerDataLocal);
       const Task<UpdateOutcome> upload = TakeMerged(merged, *server);
       const UpdateOutcome sent = co_await upload;

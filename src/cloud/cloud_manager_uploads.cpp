@@ -1,5 +1,6 @@
 #include "cloud/cloud_manager.h"
 #include "cloud/delivery_ledger.h"
+#include "cloud/record_merge.h"
 #include "core/helpers/network.h"
 #include "core/helpers/waits.h"
 #include "core/record/extension_methods.h"
@@ -100,6 +101,9 @@ Task<> CloudManager::Send(Json childUpdates, platform::WriteLife life) {
       childUpdates.AsObject().Erase(path);
     }
   }
+  const Json* value = text.Find("me/V");
+  const bool live_text = value && value->IsString() && value->AsString() == LiveRecord().messaging.Value;
+  if (live_text && BoundUnsentText(LiveRecord())) text.Set("me/VT", LiveRecord().messaging.lValueTime);
   std::vector<Task<>> writes;
   if (!IsEmpty(text)) writes.push_back(_userReference.Update(text, platform::WriteLife::kThisRun));
   if (!IsEmpty(childUpdates) || writes.empty()) writes.push_back(_userReference.Update(childUpdates, life));
@@ -119,6 +123,17 @@ Task<> CloudManager::Send(Json childUpdates, platform::WriteLife life) {
   ledger->Delivered(parcel);
   // The listeners may have heard the new stamps before this answer came.
   for (const auto& [which, stamp] : parcel.placeholders) Adopt(which);
+}
+
+// However far ahead the device's clock runs, the cloud takes the text no later than now by the backend's. The
+// bound goes into the file at once: a start after a kill before the answer would bound the text again, later
+// than the cloud took it, and so over a text that another device wrote in between.
+bool CloudManager::BoundUnsentText(PlayerData& record) {
+  const int64_t claimed = record.messaging.lValueTime;
+  record_merge::BoundTextTime(record.messaging, BackendNowMs());
+  if (record.messaging.lValueTime == claimed) return false;
+  if (local_record_taken_ && &record == &LiveRecord()) SavePlayerDataLocalSerialized(record);
+  return true;
 }
 
 void CloudManager::StampRoot(Json& childUpdates) {

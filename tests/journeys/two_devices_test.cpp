@@ -1,6 +1,7 @@
 // Two devices of one account that meet after each has been offline for a while.
 
 #include "core/state/player.h"
+#include "platform/backend/path.h"
 #include "support/cloud_test.h"
 
 namespace resonel {
@@ -214,6 +215,40 @@ TEST_F(TwoDevices, AClockAheadHoldsItsAffirmationOnlyFromWhenTheCloudTookIt) {
     if (set_right) clock_errors[kPhone] = days(0);
     ExpectTheAffirmationAtEachStart("Slow, and later", {kPhone, kTablet});
   }
+}
+
+// A text from a clock a year ahead, written offline, goes up whole where the cloud has lost the account's
+// record. However soon after that the app is killed, the text counts as written when the cloud took it, not
+// when the next start sends it again over the text that the tablet wrote in between.
+TEST_F(TwoDevices, AClockAheadKilledAsItsTextGoesUpStillCountsFromThatUpload) {
+  options.scene = nullptr;
+  SetUpAccount();
+  clock_errors = {{kPhone, std::chrono::days(365)}};
+  int taken = 0;
+  for (int tenths = 0; tenths <= 20; ++tenths) {
+    SCOPED_TRACE(fmt::format("killed {} s after the start", tenths / 10.0));
+    const std::string ahead = fmt::format("Ahead {}", tenths), later = fmt::format("Later {}", tenths);
+    LaunchOffline(kPhone);
+    WriteAffirmation(ahead);
+    const std::string node = platform::UserPath(Service<platform::Auth>().CurrentUser()->id);
+    app().Quit();
+    Open(kPhone).SetNode(node, nullptr);
+    app().Wait(tenths / 10.0);
+    // Until the cloud has the text, its device's clock alone can say when it was written.
+    if (app().Cloud()["me"]["V"] != ahead) {
+      Kill();
+      Launch(kPhone);
+      app().Quit();
+      continue;
+    }
+    ++taken;
+    Kill();
+    Launch(kTablet);
+    WriteAffirmation(later);
+    app().Quit();
+    ExpectTheAffirmationAtEachStart(later, {kPhone, kTablet, kPhone});
+  }
+  EXPECT_GT(taken, 10);
 }
 
 // A text typed over another was written after it, whatever the clock of the device that typed it says: a day
