@@ -129,22 +129,30 @@ TEST_F(HostedBackend, TheCloudsTotalKeepsPaceWithTheRecordOfASession) {
 }
 
 // A text from a computer whose clock runs a year ahead counts as written when the service took it, also once
-// the clock has been put right.
-TEST_F(HostedBackend, AClockThatRunsAheadDoesNotHoldAnOlderAffirmation) {
-  constexpr std::chrono::seconds kYear = std::chrono::days(365);
-  const TemporaryFolder ahead, right;
-  SignInOnANewComputer(first, ahead.path(), kYear);
-  WriteAffirmation("Written first");
-  app->Quit();
-  SignInOnANewComputer(first, right.path());
-  WriteAffirmation("Written later");
-  app->Quit();
+// the clock has been put right; one that a computer a day slow types over it counts as written after it.
+TEST_F(HostedBackend, AClockThatRunsWrongDoesNotHoldAnOlderAffirmation) {
+  using std::chrono::days;
+  const struct {
+    const char* clocks;
+    std::chrono::seconds earlier, later;
+  } cases[] = {{"the first a year ahead", days(365), {}}, {"the second a day slow", {}, -days(1)}};
+  for (const auto& [clocks, earlier, later] : cases) {
+    SCOPED_TRACE(clocks);
+    const std::string first_text = fmt::format("Written first, {}", clocks);
+    const std::string later_text = fmt::format("Written later, {}", clocks);
+    const TemporaryFolder one, two;
+    SignInOnANewComputer(first, one.path(), earlier);
+    WriteAffirmation(first_text);
+    app->Quit();
+    SignInOnANewComputer(first, two.path(), later);
+    WriteAffirmation(later_text);
+    app->Quit();
 
-  using Texts = std::pair<std::string, std::string>;
-  const Texts later("Written later", "Written later");
-  for (const std::chrono::seconds error : {kYear, kYear, std::chrono::seconds(0)}) {
-    EXPECT_EQ(AffirmationAfterAStart(ahead.path(), error), later) << error.count();
-    EXPECT_EQ(AffirmationAfterAStart(right.path()), later) << error.count();
+    const std::pair texts(later_text, later_text);
+    for (const bool set_right : {false, false, true}) {
+      EXPECT_EQ(AffirmationAfterAStart(one.path(), set_right ? std::chrono::seconds() : earlier), texts);
+      EXPECT_EQ(AffirmationAfterAStart(two.path(), set_right ? std::chrono::seconds() : later), texts);
+    }
   }
 }
 
