@@ -228,8 +228,10 @@ Json CloudManager::UpdateDataAsyncDataCheck() {
     AddSection(update, ToDictionary(live.playerStats));
   }
   // This device's affirmation may be older than one that another device has written since, so it goes only
-  // where a merge has found it the later; the other fields of the section go without it.
-  if (live.messaging.oTimeStamp != last.messaging.oTimeStamp) {
+  // where a merge has found it the later; the other fields of the section go without it. A section that
+  // carries the server's stamp, not one to come, is the cloud's copy as a read found it: sent back, and
+  // landing late, it would take the cloud's section back to then, and date a later text by that stamp.
+  if (live.messaging.oTimeStamp != last.messaging.oTimeStamp && live.messaging.oTimeStamp.IsPlaceholder()) {
     Json::Object section = ToDictionary(live.messaging);
     if (!std::exchange(text_to_send_, false)) {
       section["me"].AsObject().Erase("V");

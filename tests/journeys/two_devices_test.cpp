@@ -271,5 +271,29 @@ TEST_F(TwoDevices, ATextTypedOverAnotherOnASlowClockCountsAsLaterThanIt) {
   ExpectTheAffirmationAtEachStart("Typed last", {kPhone, kTablet, kLaptop, kPhone});
 }
 
+// A start that reads the tablet's text sends the section back, with the server's stamp of that text. Refused,
+// with the answer lost to the network, that write waits in the outbox; at a later start it must not date the
+// tablet's next text back to then, below a text that the phone wrote offline in between.
+TEST_F(TwoDevices, ASectionLeftUnansweredDoesNotDateALaterTextBack) {
+  options.scene = nullptr;
+  SetUpAccount();
+  Launch(kTablet);
+  WriteAffirmation("First, on the tablet");
+  app().Quit();
+  Open(kPhone).SetLatency(1.2);
+  app().SetRejecting(true);
+  app().WaitUntil([&] { return record().messaging.Value == "First, on the tablet"; });
+  app().SetNetwork(false);
+  app().Wait(3);
+  Kill();
+  LaunchOffline(kPhone);
+  WriteAffirmation("Second, on the phone offline");
+  app().Quit();
+  Launch(kTablet);
+  WriteAffirmation("Third, on the tablet");
+  app().Quit();
+  ExpectTheAffirmationAtEachStart("Third, on the tablet", {kPhone, kTablet, kPhone});
+}
+
 }  // namespace
 }  // namespace resonel
