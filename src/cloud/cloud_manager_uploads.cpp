@@ -94,12 +94,18 @@ Task<> CloudManager::Send(Json childUpdates, platform::WriteLife life) {
   SpreadMessaging(childUpdates);
   // The affirmation goes in a write of its own that ends with the run: sent again at a later start, it could
   // land over a text that another device has written meanwhile. Without an answer it waits on the device.
+  // The section's stamp goes with it as the server's time of this write, for a text counts as written no
+  // later than that; an older stamp of this copy would date the text back.
   Json text = Json::Object();
   for (const char* path : {"me/V", "me/VT"}) {
     if (const Json* value = childUpdates.Find(path)) {
       text.Set(path, *value);
       childUpdates.AsObject().Erase(path);
     }
+  }
+  if (!IsEmpty(text)) {
+    text.Set("me/TS", platform::ServerTimestamp());
+    childUpdates.AsObject().Erase("me/TS");
   }
   const Json* value = text.Find("me/V");
   const bool live_text = value && value->IsString() && value->AsString() == LiveRecord().messaging.Value;
