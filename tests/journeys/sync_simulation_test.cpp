@@ -47,10 +47,16 @@ int SeedCount() {
   return count ? std::atoi(count) : 48;
 }
 
-// Wrong clocks, spoiled record files and deletions cut short, unless RESONEL_SYNC_HAZARDS is 0.
+// Seeds whose steps alone, without the hazards, once brought about a loss.
+constexpr int kCalmSeeds[] = {345, 416, 2646, 5317, 6850, 7229};
+
+// Wrong clocks, spoiled record files and deletions cut short, unless RESONEL_SYNC_HAZARDS is 0, or for the
+// calm seeds.
 bool WithHazards() {
   const char* hazards = std::getenv("RESONEL_SYNC_HAZARDS");
-  return !hazards || std::string_view(hazards) != "0";
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  const bool calm = test && std::string_view(test->test_suite_name()).starts_with("Calm/");
+  return !calm && (!hazards || std::string_view(hazards) != "0");
 }
 
 int TotalIn(const Json& record) {
@@ -665,6 +671,8 @@ TEST_P(SyncSimulation, LosesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, SyncSimulation, testing::Range(0, SeedCount()));
+INSTANTIATE_TEST_SUITE_P(Calm, SyncSimulation, testing::ValuesIn(kCalmSeeds),
+                         [](const testing::TestParamInfo<int>& seed) { return std::to_string(seed.param); });
 
 }  // namespace
 }  // namespace resonel
