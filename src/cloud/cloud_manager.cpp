@@ -106,12 +106,17 @@ Task<CloudManager::MaybeUser> CloudManager::Initialize(bool firstSignIn, bool wa
 
 Task<CloudManager::MaybeUser> CloudManager::RunInitialization(bool firstSignIn, bool wasAnonymous) {
   IsInitialized = false;
-  // A deletion of this run goes on by itself; one that the last run left is finished first.
-  const std::optional<std::string> user_id =
+  // A deletion of this run goes on by itself; one that the last run left is finished first. Once the data is
+  // gone, the final dialog is the only way on, and it quits.
+  const std::optional<DeletionMarker::Deletion> left =
       deleting_ ? std::nullopt : DeletionMarker(GameState::saveFilePath).Find();
-  if (user_id) {
-    const Task<bool> deletion = FinishDeletion(*user_id);
-    // Once the data is gone, the final dialog is the only way on, and it quits.
+  if (left && left->elsewhere) {
+    deleting_ = true;
+    Run(ForgetDeletedData());
+    const Task<bool> end = PollUntil(*this, kUntilTheEnd, [] { return false; });
+    co_await end;
+  } else if (left) {
+    const Task<bool> deletion = FinishDeletion(left->user_id);
     if (co_await deletion) {
       const Task<bool> end = PollUntil(*this, kUntilTheEnd, [] { return false; });
       co_await end;

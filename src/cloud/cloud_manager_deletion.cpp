@@ -162,6 +162,8 @@ void CloudManager::DeleteDeviceData() {
 void CloudManager::OnDataDeletedElsewhere() {
   if (std::exchange(deleting_, true)) return;
   Log::Warning("CloudManager the account's data has been deleted on another device");
+  const MaybeUser user = Service<platform::Auth>().CurrentUser();
+  Marker().Set(user ? user->id : "", /*elsewhere=*/true);
   // The sign-in is already forgotten, so the files go with it: after a kill before the next frame, a
   // newcomer's sign-in would take them for its own and upload them again.
   GameState::DeletePlayerPrefs();
@@ -169,6 +171,7 @@ void CloudManager::OnDataDeletedElsewhere() {
   Run(ForgetDeletedData());
 }
 
+// Also at a start after a kill, which the marker sends here.
 Routine CloudManager::ForgetDeletedData() {
   co_await NextFrame{};  // out of the backend's answer
   DeleteDeviceData();
@@ -179,7 +182,10 @@ Routine CloudManager::ForgetDeletedData() {
       "Your data has been deleted on another device.\nApp will be terminated.\nYou can start the app again "
       "as "
       "first time user.",
-      [] { ScreenManager::Instance->OnQuitAfterUserDeleteAccount(); });
+      [] {
+        Marker().Clear();
+        ScreenManager::Instance->OnQuitAfterUserDeleteAccount();
+      });
 }
 
 // Some of the cloud's data may be gone although the player keeps it, so the next upload restores it all.

@@ -626,7 +626,7 @@ TEST_F(Account, AKillAsADeviceHearsOfTheDeletionBringsNothingBack) {
   Open(kTablet);
   app().WaitUntil([&] { return app().log().Count("has been deleted") > 0; });
   Kill();
-  Launch(kTablet);
+  Open(kTablet);
   app().WaitUntil([&] { return app().Shows("Your data has been deleted on another device."); });
   EXPECT_FALSE(std::filesystem::exists(FolderOf(kTablet) / "playerdata.dat"));
   Press("DialogOk");
@@ -637,6 +637,30 @@ TEST_F(Account, AKillAsADeviceHearsOfTheDeletionBringsNothingBack) {
   EXPECT_EQ(UserNode(), node);
   EXPECT_THAT(LocalHistory(), IsEmpty());
   EXPECT_THAT(CloudHistory(), IsEmpty());
+}
+
+// Killed as it hears of the deletion, a device says so at its next start at once, also without the network,
+// before the player can meditate into a copy that would go when it heard of the deletion again.
+TEST_F(Account, AKillAsADeviceHearsOfTheDeletionIsToldAtAnOfflineStart) {
+  Launch(kTablet);
+  SignInThroughThePanel();
+  Meditate(1200);
+  app().Quit();
+  Launch(kPhone);
+  SignInThroughThePanel();
+  DeleteThroughTheDialogs();
+
+  Open(kTablet);
+  app().WaitUntil([&] { return app().log().Count("has been deleted") > 0; });
+  Kill();
+  Open(kTablet).SetNetwork(false);
+  app().WaitUntil([&] { return app().Shows("Your data has been deleted on another device."); });
+  EXPECT_FALSE(std::filesystem::exists(FolderOf(kTablet) / "playerdata.dat"));
+  Press("DialogOk");
+  EXPECT_FALSE(app().running());
+  Launch(kTablet);
+  EXPECT_EQ(new_cloud_user, true);
+  EXPECT_FALSE(app().Shows("on another device"));
 }
 
 // From the confirmation on, the deletion is the player's last word: a start after a quit or a kill at any

@@ -48,7 +48,7 @@ int SeedCount() {
 }
 
 // Seeds whose steps alone, without the hazards, once brought about a loss.
-constexpr int kCalmSeeds[] = {345, 416, 2646, 5317, 6850, 7229};
+constexpr int kCalmSeeds[] = {345, 416, 2646, 4130, 5317, 6243, 6850, 7229, 8111};
 
 // Wrong clocks, spoiled record files and deletions cut short, unless RESONEL_SYNC_HAZARDS is 0, or for the
 // calm seeds.
@@ -223,8 +223,9 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
   bool deleted_here_ = false, told_here_ = false;  // in this run
 
   // Where the player confirmed a deletion that a quit or a kill cut short, which a later start may still have
-  // to finish.
-  std::set<Gadget> deleting_;
+  // to finish; and where a device had cleared its copy for a deletion elsewhere when its last run ended,
+  // which its next start tells before the player can do anything.
+  std::set<Gadget> deleting_, deleting_elsewhere_;
   // The one of them whose deletion the cloud has yet to hear of.
   std::optional<Gadget> cloud_waits_for_;
 
@@ -496,7 +497,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
 
   // A start that finishes a deletion cut short keeps the player waiting before it says so.
   void AwaitDeletion(Gadget gadget) {
-    if (!deleting_.contains(gadget)) return;
+    if (!deleting_.contains(gadget) && !deleting_elsewhere_.erase(gadget)) return;
     for (int frame = FramesIn(30); frame > 0 && app().running() && !app().Shows(kDeletedHeader); --frame) {
       if (new_cloud_user && !app().Shows(kProcessing)) break;  // there was nothing left to finish
       app().Frames(1);
@@ -633,6 +634,7 @@ class SyncSimulation : public CloudTest, public testing::WithParamInterface<int>
       Note("cleared");
       unaware_.erase(gadget);
       with_account_.erase(gadget);
+      deleting_elsewhere_.insert(gadget);
       return;
     }
     EXPECT_EQ(now.history, left.history) << "history lost at the restart" << story_;
