@@ -110,14 +110,16 @@ Task<CloudManager::MaybeUser> CloudManager::RunInitialization(bool firstSignIn, 
   // gone, the final dialog is the only way on, and it quits.
   const std::optional<DeletionMarker::Deletion> left =
       deleting_ ? std::nullopt : DeletionMarker(GameState::saveFilePath).Find();
-  if (left && left->elsewhere) {
-    deleting_ = true;
-    Run(ForgetDeletedData());
-    const Task<bool> end = PollUntil(*this, kUntilTheEnd, [] { return false; });
-    co_await end;
-  } else if (left) {
-    const Task<bool> deletion = FinishDeletion(left->user_id);
-    if (co_await deletion) {
+  if (left) {
+    bool gone = true;
+    if (left->elsewhere) {
+      deleting_ = true;
+      Run(ForgetDeletedData());
+    } else {
+      const Task<bool> deletion = FinishDeletion(left->user_id);
+      gone = co_await deletion;
+    }
+    if (gone) {
       const Task<bool> end = PollUntil(*this, kUntilTheEnd, [] { return false; });
       co_await end;
     }
