@@ -93,6 +93,28 @@ class Account : public CloudTest {
     Press("DialogOk");
     EXPECT_FALSE(app().running());
   }
+  // The phone deletes the account's data, and the tablet, which has meditated with the account, is killed as
+  // it hears of it. Its next start, with or without the network, says so and quits. Gives the account's node.
+  void KillTheTabletAsItHearsOfTheDeletion(bool network, std::string& node) {
+    Launch(kTablet);
+    SignInThroughThePanel();
+    Meditate(1200);
+    app().Quit();
+    Launch(kPhone);
+    SignInThroughThePanel();
+    node = UserNode();
+    ASSERT_EQ(CloudHistory().size(), 1u);
+    DeleteThroughTheDialogs();
+
+    Open(kTablet);
+    app().WaitUntil([&] { return app().log().Count("has been deleted") > 0; });
+    Kill();
+    Open(kTablet).SetNetwork(network);
+    app().WaitUntil([&] { return app().Shows("Your data has been deleted on another device."); });
+    EXPECT_FALSE(std::filesystem::exists(FolderOf(kTablet) / "playerdata.dat"));
+    Press("DialogOk");
+    EXPECT_FALSE(app().running());
+  }
   // Nothing of the player's is left in the data folder but the congratulation texts.
   void ExpectNothingPersonalOnTheDevice(std::initializer_list<std::string_view> personal) {
     auto& files = Service<platform::FileSystem>();
@@ -613,24 +635,9 @@ TEST_F(Account, ADeletionLeavesTheAnonymousAccountOfADeviceThatNeverHeardItsSign
 }
 
 TEST_F(Account, AKillAsADeviceHearsOfTheDeletionBringsNothingBack) {
-  Launch(kTablet);
-  SignInThroughThePanel();
-  Meditate(1200);
-  app().Quit();
-  Launch(kPhone);
-  SignInThroughThePanel();
-  const std::string node = UserNode();
-  ASSERT_EQ(CloudHistory().size(), 1u);
-  DeleteThroughTheDialogs();
-
-  Open(kTablet);
-  app().WaitUntil([&] { return app().log().Count("has been deleted") > 0; });
-  Kill();
-  Open(kTablet);
-  app().WaitUntil([&] { return app().Shows("Your data has been deleted on another device."); });
-  EXPECT_FALSE(std::filesystem::exists(FolderOf(kTablet) / "playerdata.dat"));
-  Press("DialogOk");
-  EXPECT_FALSE(app().running());
+  std::string node;
+  KillTheTabletAsItHearsOfTheDeletion(/*network=*/true, node);
+  if (HasFatalFailure()) return;
 
   Launch(kTablet);
   SignInThroughThePanel();
@@ -642,22 +649,10 @@ TEST_F(Account, AKillAsADeviceHearsOfTheDeletionBringsNothingBack) {
 // Killed as it hears of the deletion, a device says so at its next start at once, also without the network,
 // before the player can meditate into a copy that would go when it heard of the deletion again.
 TEST_F(Account, AKillAsADeviceHearsOfTheDeletionIsToldAtAnOfflineStart) {
-  Launch(kTablet);
-  SignInThroughThePanel();
-  Meditate(1200);
-  app().Quit();
-  Launch(kPhone);
-  SignInThroughThePanel();
-  DeleteThroughTheDialogs();
+  std::string node;
+  KillTheTabletAsItHearsOfTheDeletion(/*network=*/false, node);
+  if (HasFatalFailure()) return;
 
-  Open(kTablet);
-  app().WaitUntil([&] { return app().log().Count("has been deleted") > 0; });
-  Kill();
-  Open(kTablet).SetNetwork(false);
-  app().WaitUntil([&] { return app().Shows("Your data has been deleted on another device."); });
-  EXPECT_FALSE(std::filesystem::exists(FolderOf(kTablet) / "playerdata.dat"));
-  Press("DialogOk");
-  EXPECT_FALSE(app().running());
   Launch(kTablet);
   EXPECT_EQ(new_cloud_user, true);
   EXPECT_FALSE(app().Shows("on another device"));

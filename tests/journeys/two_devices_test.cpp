@@ -1,7 +1,6 @@
 // Two devices of one account that meet after each has been offline for a while.
 
 #include "core/state/player.h"
-#include "platform/backend/path.h"
 #include "support/cloud_test.h"
 
 namespace resonel {
@@ -230,7 +229,7 @@ TEST_F(TwoDevices, AClockAheadKilledAsItsTextGoesUpStillCountsFromThatUpload) {
     const std::string ahead = fmt::format("Ahead {}", tenths), later = fmt::format("Later {}", tenths);
     LaunchOffline(kPhone);
     WriteAffirmation(ahead);
-    const std::string node = platform::UserPath(Service<platform::Auth>().CurrentUser()->id);
+    const std::string node = UserNode();
     app().Quit();
     Open(kPhone).SetNode(node, nullptr);
     app().Wait(tenths / 10.0);
